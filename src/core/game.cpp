@@ -1,0 +1,46 @@
+#include "game.h"
+
+#include "platform.h"
+#include "random_source.h"
+#include "score_file.h"
+#include "scoring.h"
+
+#include <utility>
+
+namespace zelk {
+
+Game::Game(Platform& platform, RandomSource& random, std::string scoreFilePath)
+    : platform_(platform), random_(random), scoreFilePath_(std::move(scoreFilePath))
+{
+    dropInterval_ = firstLevelInterval;
+    highScores_ = LoadHighScores(scoreFilePath_);
+    for (int r = 1; r <= preview_.rows(); ++r) {
+        for (int c = 1; c <= preview_.cols(); ++c) {
+            preview_.at(c, r).picture = 1; // preview cells start holding the red tile
+        }
+    }
+    nextCells_.fill({1, 1});
+    paused_ = true;
+    platform_.setTimerEnabled(false);
+}
+
+GameState Game::state() const
+{
+    if (gameOver_) {
+        return GameState::Over;
+    }
+    if (!platform_.timerEnabled()) {
+        return GameState::Idle;
+    }
+    return paused_ ? GameState::Paused : GameState::Running;
+}
+
+void Game::placeSettledBlock(int c, int r, int kind)
+{
+    Cell& cell = board_.at(c, r);
+    cell.shown = true;
+    cell.active = 0;
+    cell.SetColour(kind);
+}
+
+} // namespace zelk

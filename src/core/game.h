@@ -1,0 +1,133 @@
+#pragma once
+
+#include "grid.h"
+#include "high_score_table.h"
+#include "keys.h"
+#include "piece_tables.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zelk {
+
+class Platform;
+class RandomSource;
+
+enum class GameState { Idle, Running, Paused, Over };
+
+// The whole game: board, falling piece, counters, control state and high-score
+// table. The shell forwards its events to the handlers below and draws the state.
+class Game {
+public:
+    // Runs the start-up steps: board and preview built, score file read or
+    // created, the game Idle (paused, timer off).
+    Game(Platform& platform, RandomSource& random, std::string scoreFilePath);
+
+    // --- events from the window ---
+    void Timer1Timer();
+    void FormKeyDown(Key key);
+    void FormKeyUp(Key key);
+    void tombol_resetClick();
+    void Pause1Click();
+    // Whether the Pause item is enabled, refreshed when the Game menu opens.
+    [[nodiscard]] bool Game1Click() const;
+    void tombol_high_scoreClick();
+    void ApplicationEvents1Minimize();
+
+    // --- state for drawing and tests ---
+    [[nodiscard]] const Grid& board() const { return board_; }
+    [[nodiscard]] const Grid& preview() const { return preview_; }
+    [[nodiscard]] const HighScoreTable& highScores() const { return highScores_; }
+    [[nodiscard]] const std::string& levelCaption() const { return levelCaption_; }
+    [[nodiscard]] const std::string& scoreCaption() const { return scoreCaption_; }
+    [[nodiscard]] bool pauseCoverShown() const { return pauseCoverShown_; }
+    [[nodiscard]] GameState state() const;
+
+    [[nodiscard]] const PieceCells& pieceCells() const { return piece_; }
+    [[nodiscard]] int rotation() const { return rotation_; }
+    [[nodiscard]] int currentKind() const { return currentKind_; }
+    [[nodiscard]] int nextKind() const { return nextKind_; }
+    [[nodiscard]] bool landed() const { return landed_; }
+    [[nodiscard]] bool gameOver() const { return gameOver_; }
+    [[nodiscard]] bool paused() const { return paused_; }
+    [[nodiscard]] int score() const { return score_; }
+    [[nodiscard]] int pieceBonus() const { return pieceBonus_; }
+    [[nodiscard]] int level() const { return level_; }
+    [[nodiscard]] int dropInterval() const { return dropInterval_; }
+    [[nodiscard]] int dropCount() const { return dropCount_; }
+    [[nodiscard]] int piecesSpawned() const { return piecesSpawned_; }
+
+    static constexpr int cols = 10;
+    static constexpr int rows = 20;
+
+    // Test hooks: lay out a position the way play would reach it.
+    void placeSettledBlock(int c, int r, int kind);
+    void setScoreForTest(int score) { score_ = score; }
+
+private:
+    // falling piece
+    void HidePiece();
+    void ShowPiece(int kind);
+    void ShiftPiece(int dx, int dy);
+    [[nodiscard]] bool CanMove(int dx, int dy, int edgeColumn, int edgeRow) const;
+    int SpawnPiece();
+    int drawKind();
+
+    // rotation
+    void RotatePiece();
+    void PlacePiece(const PieceCells& cells);
+
+    // gravity
+    [[nodiscard]] bool restsOnSomething() const;
+    void lockPiece();
+    void ClearFullRows();
+    void HardDrop();
+    void refreshDisplays();
+
+    // scoring
+    void ReduceBonus();
+    void UpdateLevel();
+
+    // control
+    void NewGame();
+    void TogglePause();
+
+    // game over
+    void GameOverSequence();
+    void ShowHighScores();
+
+    Platform& platform_;
+    RandomSource& random_;
+    std::string scoreFilePath_;
+
+    Grid board_{cols, rows};
+    Grid preview_{4, 3};
+
+    PieceCells piece_{};   // pieceX / pieceY
+    PieceCells nextCells_{}; // nextX / nextY
+    int rotation_ = 0;
+    bool landed_ = false;
+    int currentKind_ = 0;
+    bool gameOver_ = false;
+    int nextKind_ = 0;
+    bool rotationAccepted_ = false;
+    int dropCount_ = 0;
+
+    int score_ = 0;
+    int pieceBonus_ = 0;
+    int level_ = 0;
+    int dropInterval_ = 0;
+
+    bool paused_ = false;
+    int piecesSpawned_ = 0;
+
+    HighScoreTable highScores_;
+
+    // Panel3, Panel4 and Panel_pause as the rules last wrote them.
+    std::string levelCaption_ = "LEVEL 1";
+    std::string scoreCaption_ = "0";
+    bool pauseCoverShown_ = false;
+};
+
+} // namespace zelk

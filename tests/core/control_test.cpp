@@ -1,0 +1,177 @@
+#include "game_fixture.h"
+
+namespace zelk::test {
+namespace {
+
+enum class Event { NewGameYes, NewGameNo, PauseCommand, PKey, Minimise, AnyKey };
+
+struct Transition {
+    GameState from;
+    Event event;
+    GameState to;
+    bool coverShown;
+};
+
+class Transitions : public GameFixture, public ::testing::WithParamInterface<Transition> {
+protected:
+    void reach(GameState state)
+    {
+        switch (state) {
+        case GameState::Idle:
+            return;
+        case GameState::Running:
+            startGame(2, 3);
+            return;
+        case GameState::Paused:
+            startGame(2, 3);
+            game->Pause1Click();
+            return;
+        case GameState::Over:
+            startGame(5, 5);
+            fillRow(4, {1});
+            game->Timer1Timer();
+            return;
+        }
+    }
+    void fire(Event event)
+    {
+        switch (event) {
+        case Event::NewGameYes:
+        case Event::NewGameNo:
+            platform.confirmAnswer = event == Event::NewGameYes;
+            game->tombol_resetClick();
+            return;
+        case Event::PauseCommand:
+            game->Pause1Click();
+            return;
+        case Event::PKey:
+            press(Key::P);
+            return;
+        case Event::Minimise:
+            game->ApplicationEvents1Minimize();
+            return;
+        case Event::AnyKey:
+            press(Key::Left);
+            press(Key::Up);
+            return;
+        }
+    }
+};
+
+TEST_P(Transitions, FollowTheStateTable)
+{
+    const Transition t = GetParam();
+    reach(t.from);
+    ASSERT_EQ(game->state(), t.from);
+    fire(t.event);
+    EXPECT_EQ(game->state(), t.to);
+    EXPECT_EQ(game->pauseCoverShown(), t.coverShown);
+    EXPECT_EQ(platform.enabled, t.to == GameState::Running || t.to == GameState::Paused);
+}
+
+using S = GameState;
+using E = Event;
+INSTANTIATE_TEST_SUITE_P(
+    Table, Transitions,
+    ::testing::Values(Transition{S::Idle, E::NewGameNo, S::Running, false},
+                      Transition{S::Idle, E::PauseCommand, S::Idle, false},
+                      Transition{S::Idle, E::PKey, S::Idle, false},
+                      Transition{S::Idle, E::Minimise, S::Idle, false},
+                      Transition{S::Idle, E::AnyKey, S::Idle, false},
+                      Transition{S::Running, E::PauseCommand, S::Paused, true},
+                      Transition{S::Running, E::PKey, S::Paused, true},
+                      Transition{S::Running, E::Minimise, S::Paused, true},
+                      Transition{S::Running, E::NewGameYes, S::Running, false},
+                      Transition{S::Running, E::NewGameNo, S::Paused, true},
+                      Transition{S::Paused, E::PauseCommand, S::Running, false},
+                      Transition{S::Paused, E::PKey, S::Running, false},
+                      Transition{S::Paused, E::NewGameYes, S::Running, false},
+                      Transition{S::Paused, E::NewGameNo, S::Paused, true},
+                      Transition{S::Paused, E::Minimise, S::Paused, true},
+                      Transition{S::Over, E::NewGameNo, S::Running, false},
+                      Transition{S::Over, E::PauseCommand, S::Over, false},
+                      Transition{S::Over, E::PKey, S::Over, false},
+                      Transition{S::Over, E::AnyKey, S::Over, false},
+                      Transition{S::Over, E::Minimise, S::Over, true}));
+
+TEST_F(GameFixture, StartUpIsIdleWithNothingDrawn)
+{
+    EXPECT_EQ(game->state(), GameState::Idle);
+    EXPECT_TRUE(game->paused());
+    EXPECT_FALSE(game->pauseCoverShown());
+    EXPECT_FALSE(platform.enabled);
+    EXPECT_FALSE(game->Game1Click());
+    EXPECT_EQ(game->levelCaption(), "LEVEL 1");
+    EXPECT_EQ(game->scoreCaption(), "0");
+    EXPECT_TRUE(shownCells(game->board()).empty());
+    EXPECT_TRUE(shownCells(game->preview()).empty());
+    EXPECT_EQ(game->preview().at(1, 1).picture, 1);
+}
+
+TEST_F(GameFixture, RestartQuestionIsOnlyAskedDuringAGame)
+{
+    startGame(2, 3);
+    EXPECT_TRUE(platform.questions.empty());
+    EXPECT_TRUE(game->Game1Click());
+    platform.confirmAnswer = false;
+    game->tombol_resetClick();
+    EXPECT_EQ(platform.questions, std::vector<std::string>{"restart current game?"});
+    EXPECT_TRUE(game->paused());
+}
+
+TEST_F(GameFixture, NewGameAfterAFastLevelStartsAtLevelOneWithOldCaptionsUntilTheFirstTick)
+{
+    startGame(5, 5);
+    for (int k = 1; k <= 9; ++k) {
+        dropAndLock();
+    }
+    ASSERT_EQ(game->state(), GameState::Over);
+    platform.interval = 32;
+    random.script = {2, 2};
+    game->tombol_resetClick();
+    EXPECT_TRUE(platform.questions.empty());
+    EXPECT_EQ(game->level(), 1);
+    EXPECT_EQ(platform.interval, 900);
+    EXPECT_EQ(game->scoreCaption(), "171");
+    game->Timer1Timer();
+    EXPECT_EQ(game->scoreCaption(), "0");
+}
+
+TEST_F(GameFixture, MinimisingAnEndedGameCoversTheBoardUntilTheNextGame)
+{
+    startGame(5, 5);
+    fillRow(4, {1});
+    game->Timer1Timer();
+    game->ApplicationEvents1Minimize();
+    EXPECT_TRUE(game->pauseCoverShown());
+    game->ApplicationEvents1Minimize();
+    EXPECT_TRUE(game->pauseCoverShown());
+    game->tombol_resetClick();
+    EXPECT_FALSE(game->pauseCoverShown());
+    EXPECT_EQ(game->state(), GameState::Running);
+}
+
+TEST_F(GameFixture, AfterAHardDropPauseKeyIsIgnoredUntilTheLock)
+{
+    startGame(5, 5);
+    press(Key::Space);
+    game->Pause1Click(); // F3 still works
+    press(Key::P);
+    EXPECT_TRUE(game->paused());
+    game->Timer1Timer();
+    EXPECT_EQ(game->piecesSpawned(), 1);
+    game->Pause1Click();
+    game->Timer1Timer();
+    EXPECT_EQ(game->piecesSpawned(), 2);
+}
+
+TEST_F(GameFixture, ReleasingDownSetsTheIntervalInEveryState)
+{
+    platform.interval = 32;
+    game->FormKeyUp(Key::Down);
+    EXPECT_EQ(platform.interval, 900);
+    EXPECT_FALSE(platform.enabled);
+}
+
+} // namespace
+} // namespace zelk::test

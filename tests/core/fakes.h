@@ -1,0 +1,86 @@
+#pragma once
+
+#include "high_score_table.h"
+#include "platform.h"
+#include "random_source.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zelk::test {
+
+// Records what the rules ask of the window system and answers from scripts.
+class FakePlatform : public Platform {
+public:
+    [[nodiscard]] bool timerEnabled() const override { return enabled; }
+    void setTimerEnabled(bool on) override
+    {
+        if (on != enabled) {
+            enabled = on;
+            ++timerRestarts;
+        }
+    }
+    void setTimerInterval(int milliseconds) override
+    {
+        if (milliseconds != interval) {
+            interval = milliseconds;
+            ++timerRestarts;
+        }
+    }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    bool confirm(const std::string& question) override
+    {
+        questions.push_back(question);
+        return confirmAnswer;
+    }
+    std::string promptText(const std::string& caption, const std::string& prompt,
+                           int maxLength) override
+    {
+        prompts.push_back(caption + "/" + prompt + "/" + std::to_string(maxLength));
+        return nameToType;
+    }
+    void showHighScores(const HighScoreTable& table) override
+    {
+        shownTables.push_back(table);
+        if (onShowHighScores) {
+            onShowHighScores();
+        }
+    }
+
+    bool enabled = false;
+    int interval = 900;
+    int timerRestarts = 0;
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    bool confirmAnswer = false;
+    std::vector<std::string> prompts;
+    std::string nameToType;
+    std::vector<HighScoreTable> shownTables;
+    std::function<void()> onShowHighScores;
+};
+
+// Hands out scripted draws (0..7), then a fixed fallback.
+class ScriptedRandom : public RandomSource {
+public:
+    explicit ScriptedRandom(int fallback = 5) : fallback_(fallback) {}
+    void reseed() override { ++reseeds; }
+    int draw() override
+    {
+        if (script.empty()) {
+            return fallback_;
+        }
+        const int k = script.front();
+        script.pop_front();
+        return k;
+    }
+
+    std::deque<int> script;
+    int reseeds = 0;
+
+private:
+    int fallback_;
+};
+
+} // namespace zelk::test
