@@ -14,8 +14,7 @@ struct Cell {
     int picture = 0; // kind whose tile picture the cell holds; survives hiding
 
     // Kind 0 keeps the picture and only clears the colour index.
-    void SetColour(int kind)
-    {
+    void SetColour(int kind) {
         if (kind != 0) {
             picture = kind;
         }

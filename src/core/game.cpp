@@ -10,8 +10,7 @@
 namespace zelk {
 
 Game::Game(Platform& platform, RandomSource& random, std::string scoreFilePath)
-    : platform_(platform), random_(random), scoreFilePath_(std::move(scoreFilePath))
-{
+    : platform_(platform), random_(random), scoreFilePath_(std::move(scoreFilePath)) {
     dropInterval_ = firstLevelInterval;
     highScores_ = LoadHighScores(scoreFilePath_);
     for (int r = 1; r <= preview_.rows(); ++r) {
@@ -24,8 +23,7 @@ Game::Game(Platform& platform, RandomSource& random, std::string scoreFilePath)
     platform_.setTimerEnabled(false);
 }
 
-GameState Game::state() const
-{
+GameState Game::state() const {
     if (gameOver_) {
         return GameState::Over;
     }
@@ -35,8 +33,7 @@ GameState Game::state() const
     return paused_ ? GameState::Paused : GameState::Running;
 }
 
-void Game::placeSettledBlock(int c, int r, int kind)
-{
+void Game::placeSettledBlock(int c, int r, int kind) {
     Cell& cell = board_.at(c, r);
     cell.shown = true;
     cell.active = 0;

@@ -104,7 +104,7 @@ private:
     Grid board_{cols, rows};
     Grid preview_{4, 3};
 
-    PieceCells piece_{};   // pieceX / pieceY
+    PieceCells piece_{};     // pieceX / pieceY
     PieceCells nextCells_{}; // nextX / nextY
     int rotation_ = 0;
     bool landed_ = false;

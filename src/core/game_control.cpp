@@ -6,8 +6,7 @@
 
 namespace zelk {
 
-void Game::NewGame()
-{
+void Game::NewGame() {
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
             Cell& cell = board_.at(c, r);
@@ -27,14 +26,12 @@ void Game::NewGame()
     platform_.setTimerEnabled(true);
 }
 
-void Game::TogglePause()
-{
+void Game::TogglePause() {
     paused_ = !paused_;
     pauseCoverShown_ = paused_;
 }
 
-void Game::FormKeyDown(Key key)
-{
+void Game::FormKeyDown(Key key) {
     if (landed_ || piecesSpawned_ <= 0) {
         return;
     }
@@ -73,8 +70,7 @@ void Game::FormKeyDown(Key key)
     ShowPiece(currentKind_);
 }
 
-void Game::FormKeyUp(Key key)
-{
+void Game::FormKeyUp(Key key) {
     if (key == Key::Down) {
         platform_.setTimerInterval(dropInterval_);
     }
@@ -82,8 +78,7 @@ void Game::FormKeyUp(Key key)
 
 // The question is asked with the game paused, and any answer but Yes leaves it
 // paused, even when it was running before.
-void Game::tombol_resetClick()
-{
+void Game::tombol_resetClick() {
     if (platform_.timerEnabled()) {
         if (!paused_) {
             TogglePause();
@@ -104,19 +99,21 @@ void Game::tombol_resetClick()
     platform_.setTimerInterval(dropInterval_);
 }
 
-void Game::Pause1Click()
-{
+void Game::Pause1Click() {
     if (platform_.timerEnabled()) {
         TogglePause();
     }
 }
 
-bool Game::Game1Click() const { return platform_.timerEnabled(); }
+bool Game::Game1Click() const {
+    return platform_.timerEnabled();
+}
 
-void Game::tombol_high_scoreClick() { ShowHighScores(); }
+void Game::tombol_high_scoreClick() {
+    ShowHighScores();
+}
 
-void Game::ApplicationEvents1Minimize()
-{
+void Game::ApplicationEvents1Minimize() {
     if (piecesSpawned_ > 0 && !paused_) {
         TogglePause();
     }

@@ -6,8 +6,7 @@
 
 namespace zelk {
 
-void Game::GameOverSequence()
-{
+void Game::GameOverSequence() {
     platform_.setTimerEnabled(false);
     platform_.showMessage("GAME OVER");
     if (highScores_.qualifies(score_)) {
@@ -23,6 +22,8 @@ void Game::GameOverSequence()
     ShowHighScores();
 }
 
-void Game::ShowHighScores() { platform_.showHighScores(highScores_); }
+void Game::ShowHighScores() {
+    platform_.showHighScores(highScores_);
+}
 
 } // namespace zelk

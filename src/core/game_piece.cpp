@@ -6,8 +6,7 @@
 
 namespace zelk {
 
-void Game::HidePiece()
-{
+void Game::HidePiece() {
     for (const CellPos& p : piece_) {
         Cell& cell = board_.at(p.col, p.row);
         cell.shown = false;
@@ -16,8 +15,7 @@ void Game::HidePiece()
     }
 }
 
-void Game::ShowPiece(int kind)
-{
+void Game::ShowPiece(int kind) {
     for (const CellPos& p : piece_) {
         Cell& cell = board_.at(p.col, p.row);
         cell.shown = true;
@@ -26,8 +24,7 @@ void Game::ShowPiece(int kind)
     }
 }
 
-void Game::ShiftPiece(int dx, int dy)
-{
+void Game::ShiftPiece(int dx, int dy) {
     for (CellPos& p : piece_) {
         p.col += dx;
         p.row += dy;
@@ -35,8 +32,7 @@ void Game::ShiftPiece(int dx, int dy)
 }
 
 // The edge tests come first so that no cell outside the board is ever read.
-bool Game::CanMove(int dx, int dy, int edgeColumn, int edgeRow) const
-{
+bool Game::CanMove(int dx, int dy, int edgeColumn, int edgeRow) const {
     for (const CellPos& p : piece_) {
         if (p.col == edgeColumn || p.row == edgeRow || board_.isSettled(p.col + dx, p.row + dy)) {
             return false;
@@ -46,14 +42,12 @@ bool Game::CanMove(int dx, int dy, int edgeColumn, int edgeRow) const
 }
 
 // A draw of 0 counts as kind 1, so kind 1 comes twice as often as the others.
-int Game::drawKind()
-{
+int Game::drawKind() {
     const int k = random_.draw();
     return k == 0 ? 1 : k;
 }
 
-int Game::SpawnPiece()
-{
+int Game::SpawnPiece() {
     int kind = nextKind_;
     random_.reseed();
     nextKind_ = drawKind();

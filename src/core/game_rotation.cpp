@@ -3,8 +3,7 @@
 
 namespace zelk {
 
-void Game::PlacePiece(const PieceCells& cells)
-{
+void Game::PlacePiece(const PieceCells& cells) {
     for (const CellPos& p : cells) {
         if (!board_.contains(p.col, p.row)) {
             rotationAccepted_ = false;
@@ -15,8 +14,7 @@ void Game::PlacePiece(const PieceCells& cells)
     rotationAccepted_ = true;
 }
 
-void Game::RotatePiece()
-{
+void Game::RotatePiece() {
     const int oldRotation = rotation_;
     rotation_ = rotation_ == 4 ? 1 : rotation_ + 1;
     const PieceCells oldCells = piece_;

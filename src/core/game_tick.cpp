@@ -9,8 +9,7 @@
 
 namespace zelk {
 
-void Game::Timer1Timer()
-{
+void Game::Timer1Timer() {
     if (gameOver_ || paused_) {
         return;
     }
@@ -27,8 +26,7 @@ void Game::Timer1Timer()
     refreshDisplays();
 }
 
-bool Game::restsOnSomething() const
-{
+bool Game::restsOnSomething() const {
     for (const CellPos& p : piece_) {
         if (p.row >= rows || board_.isSettled(p.col, p.row + 1)) {
             return true;
@@ -37,8 +35,7 @@ bool Game::restsOnSomething() const
     return false;
 }
 
-void Game::lockPiece()
-{
+void Game::lockPiece() {
     for (const CellPos& p : piece_) {
         board_.at(p.col, p.row).active = 0;
     }
@@ -50,8 +47,7 @@ void Game::lockPiece()
 
 // One pass from the top: a removal only moves rows above the current one, so
 // every full row below is still intact when its turn comes.
-void Game::ClearFullRows()
-{
+void Game::ClearFullRows() {
     int count = 0;
     for (int r = 1; r <= rows; ++r) {
         bool full = true;
@@ -75,8 +71,7 @@ void Game::ClearFullRows()
     pieceBonus_ += rowPoints(count);
 }
 
-void Game::HardDrop()
-{
+void Game::HardDrop() {
     if (paused_) {
         return;
     }
@@ -89,21 +84,18 @@ void Game::HardDrop()
     pieceBonus_ += dropCount_;
 }
 
-void Game::refreshDisplays()
-{
+void Game::refreshDisplays() {
     levelCaption_ = "LEVEL " + std::to_string(level_);
     scoreCaption_ = std::to_string(score_);
 }
 
-void Game::ReduceBonus()
-{
+void Game::ReduceBonus() {
     if (pieceBonus_ > bonusFloor) {
         --pieceBonus_;
     }
 }
 
-void Game::UpdateLevel()
-{
+void Game::UpdateLevel() {
     const LevelLookup found = levelForScore(score_);
     if (found.passedAny) {
         level_ = found.step.level;

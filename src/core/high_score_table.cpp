@@ -4,15 +4,13 @@
 
 namespace zelk {
 
-HighScoreTable HighScoreTable::defaults()
-{
+HighScoreTable HighScoreTable::defaults() {
     HighScoreTable table;
     table.names.fill(std::string(defaultName));
     return table;
 }
 
-void HighScoreTable::enterLast(std::string name, std::int32_t score)
-{
+void HighScoreTable::enterLast(std::string name, std::int32_t score) {
     if (name.size() > maxEnteredNameLength) {
         name.resize(maxEnteredNameLength);
     }
@@ -20,8 +18,7 @@ void HighScoreTable::enterLast(std::string name, std::int32_t score)
     scores.back() = score;
 }
 
-void HighScoreTable::cleanLastName()
-{
+void HighScoreTable::cleanLastName() {
     for (char& ch : names.back()) {
         if (ch == '|' || static_cast<unsigned char>(ch) < 32) {
             ch = ' ';
@@ -29,8 +26,7 @@ void HighScoreTable::cleanLastName()
     }
 }
 
-void HighScoreTable::sort()
-{
+void HighScoreTable::sort() {
     for (int pass = 0; pass < highScoreCount - 1; ++pass) {
         for (size_t j = 0; j + 1 < highScoreCount; ++j) {
             if (scores[j + 1] > scores[j]) {

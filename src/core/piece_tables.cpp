@@ -31,8 +31,12 @@ constexpr std::array<PieceCells, kindCount> previewTable = {{
 
 // [kind - 1][newState - 1]; pivot is the cell index (cell number - 1).
 // Kind 5 has no entries; kinds 3, 4 and 7 repeat states 1/3 and 2/4.
-constexpr RotationStep cell2(PieceCells offsets) { return {1, offsets}; }
-constexpr RotationStep cell3(PieceCells offsets) { return {2, offsets}; }
+constexpr RotationStep cell2(PieceCells offsets) {
+    return {1, offsets};
+}
+constexpr RotationStep cell3(PieceCells offsets) {
+    return {2, offsets};
+}
 
 constexpr PieceCells k3a = {{{-1, 0}, {0, 0}, {0, -1}, {1, -1}}};
 constexpr PieceCells k3b = {{{1, 1}, {1, 0}, {0, 0}, {0, -1}}};
@@ -54,22 +58,26 @@ constexpr std::array<std::array<std::optional<RotationStep>, 4>, kindCount> rota
     {cell3(k7a), cell3(k7b), cell3(k7a), cell3(k7b)},
 }};
 
-std::size_t kindIndex(int kind)
-{
+std::size_t kindIndex(int kind) {
     assert(kind >= 1 && kind <= kindCount);
     return static_cast<std::size_t>(kind - 1);
 }
 
 } // namespace
 
-std::string_view colourWord(int kind) { return colourWords[kindIndex(kind)]; }
+std::string_view colourWord(int kind) {
+    return colourWords[kindIndex(kind)];
+}
 
-const PieceCells& entryCells(int kind) { return entryTable[kindIndex(kind)]; }
+const PieceCells& entryCells(int kind) {
+    return entryTable[kindIndex(kind)];
+}
 
-const PieceCells& previewCells(int kind) { return previewTable[kindIndex(kind)]; }
+const PieceCells& previewCells(int kind) {
+    return previewTable[kindIndex(kind)];
+}
 
-std::optional<RotationStep> rotationStep(int kind, int newState)
-{
+std::optional<RotationStep> rotationStep(int kind, int newState) {
     assert(newState >= 1 && newState <= 4);
     return rotationTable[kindIndex(kind)][static_cast<std::size_t>(newState - 1)];
 }

@@ -19,8 +19,7 @@ namespace {
 
 constexpr std::string_view defaultPlainLine = "----|0";
 
-std::int32_t parseScore(std::string_view text)
-{
+std::int32_t parseScore(std::string_view text) {
     const auto notSpace = [](char ch) { return ch != ' '; };
     const auto first = std::find_if(text.begin(), text.end(), notSpace);
     const auto last = std::find_if(text.rbegin(), text.rend(), notSpace).base();
@@ -39,15 +38,15 @@ std::int32_t parseScore(std::string_view text)
     return value;
 }
 
-std::string errorText(int err) { return std::strerror(err); }
+std::string errorText(int err) {
+    return std::strerror(err);
+}
 
-SaveResult failure(const std::string& path, int err)
-{
+SaveResult failure(const std::string& path, int err) {
     return {false, "The high scores could not be saved to \"" + path + "\": " + errorText(err)};
 }
 
-bool writeAll(int fd, std::string_view bytes)
-{
+bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
@@ -65,13 +64,10 @@ bool writeAll(int fd, std::string_view bytes)
 class TempFile {
 public:
     explicit TempFile(const std::string& target)
-        : name_(target + ".XXXXXX"), fd_(::mkstemp(name_.data())), created_(fd_ >= 0)
-    {
-    }
+        : name_(target + ".XXXXXX"), fd_(::mkstemp(name_.data())), created_(fd_ >= 0) {}
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
-    ~TempFile()
-    {
+    ~TempFile() {
         if (fd_ >= 0) {
             ::close(fd_);
         }
@@ -83,8 +79,7 @@ public:
     [[nodiscard]] bool opened() const { return created_; }
     [[nodiscard]] int fd() const { return fd_; }
 
-    bool closeAndRename(const std::string& target)
-    {
+    bool closeAndRename(const std::string& target) {
         if (::close(std::exchange(fd_, -1)) != 0) {
             return false;
         }
@@ -99,9 +94,8 @@ private:
     bool renamed_ = false;
 };
 
-mode_t modeFor(const std::string& path)
-{
-    struct stat st{};
+mode_t modeFor(const std::string& path) {
+    struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
         return st.st_mode & 0777;
     }
@@ -110,8 +104,7 @@ mode_t modeFor(const std::string& path)
 
 } // namespace
 
-std::vector<std::string> readScoreLines(std::istream& in)
-{
+std::vector<std::string> readScoreLines(std::istream& in) {
     std::vector<std::string> lines;
     std::string current;
     bool afterCR = false;
@@ -150,8 +143,7 @@ std::vector<std::string> readScoreLines(std::istream& in)
     return lines;
 }
 
-HighScoreTable tableFromLines(const std::vector<std::string>& lines)
-{
+HighScoreTable tableFromLines(const std::vector<std::string>& lines) {
     HighScoreTable table = HighScoreTable::defaults();
     const size_t count = std::min<size_t>(lines.size(), highScoreCount);
     for (size_t i = 0; i < count; ++i) {
@@ -166,8 +158,7 @@ HighScoreTable tableFromLines(const std::vector<std::string>& lines)
     return table;
 }
 
-std::string encodeTable(const HighScoreTable& table)
-{
+std::string encodeTable(const HighScoreTable& table) {
     std::string bytes;
     for (size_t i = 0; i < highScoreCount; ++i) {
         const std::string plain = table.names[i] + "|" + std::to_string(table.scores[i]);
@@ -177,9 +168,8 @@ std::string encodeTable(const HighScoreTable& table)
     return bytes;
 }
 
-HighScoreTable LoadHighScores(const std::string& path)
-{
-    struct stat st{};
+HighScoreTable LoadHighScores(const std::string& path) {
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
         const HighScoreTable table = HighScoreTable::defaults();
         SaveHighScores(path, table); // a read-only directory only costs the file
@@ -192,8 +182,7 @@ HighScoreTable LoadHighScores(const std::string& path)
     return tableFromLines(readScoreLines(in));
 }
 
-SaveResult SaveHighScores(const std::string& path, const HighScoreTable& table)
-{
+SaveResult SaveHighScores(const std::string& path, const HighScoreTable& table) {
     const mode_t mode = modeFor(path);
     TempFile temp(path);
     if (!temp.opened()) {

@@ -30,14 +30,12 @@ constexpr std::array<int, 5> pointsForRows = {0, 100, 200, 400, 800};
 
 } // namespace
 
-int rowPoints(int rowsCleared)
-{
+int rowPoints(int rowsCleared) {
     assert(rowsCleared >= 0 && rowsCleared <= 4);
     return pointsForRows[static_cast<std::size_t>(rowsCleared)];
 }
 
-LevelLookup levelForScore(int score)
-{
+LevelLookup levelForScore(int score) {
     LevelLookup result{false, {1, firstLevelInterval}};
     for (const Threshold& t : thresholds) {
         if (score > t.above) {

@@ -5,8 +5,7 @@
 namespace zelk {
 namespace {
 
-std::vector<int> keyValues(std::string_view key)
-{
+std::vector<int> keyValues(std::string_view key) {
     std::vector<int> values;
     values.reserve(key.size());
     for (const char ch : key) {
@@ -22,8 +21,7 @@ std::vector<int> keyValues(std::string_view key)
     return values;
 }
 
-int encodeChar(int c, int s)
-{
+int encodeChar(int c, int s) {
     if (c < 48) {
         return c;
     }
@@ -36,8 +34,7 @@ int encodeChar(int c, int s)
 }
 
 // The middle range wraps at 47, not 48, so decoding does not undo every encoding.
-int decodeChar(int c, int s)
-{
+int decodeChar(int c, int s) {
     if (c < 48) {
         return c;
     }
@@ -51,8 +48,7 @@ int decodeChar(int c, int s)
 
 } // namespace
 
-std::string Scramble(std::string_view text, std::string_view key, int mode)
-{
+std::string Scramble(std::string_view text, std::string_view key, int mode) {
     const std::vector<int> k = keyValues(key);
     std::string result(text);
     size_t p = 0;

@@ -14,8 +14,7 @@ struct Transition {
 
 class Transitions : public GameFixture, public ::testing::WithParamInterface<Transition> {
 protected:
-    void reach(GameState state)
-    {
+    void reach(GameState state) {
         switch (state) {
         case GameState::Idle:
             return;
@@ -33,8 +32,7 @@ protected:
             return;
         }
     }
-    void fire(Event event)
-    {
+    void fire(Event event) {
         switch (event) {
         case Event::NewGameYes:
         case Event::NewGameNo:
@@ -58,8 +56,7 @@ protected:
     }
 };
 
-TEST_P(Transitions, FollowTheStateTable)
-{
+TEST_P(Transitions, FollowTheStateTable) {
     const Transition t = GetParam();
     reach(t.from);
     ASSERT_EQ(game->state(), t.from);
@@ -71,31 +68,30 @@ TEST_P(Transitions, FollowTheStateTable)
 
 using S = GameState;
 using E = Event;
-INSTANTIATE_TEST_SUITE_P(
-    Table, Transitions,
-    ::testing::Values(Transition{S::Idle, E::NewGameNo, S::Running, false},
-                      Transition{S::Idle, E::PauseCommand, S::Idle, false},
-                      Transition{S::Idle, E::PKey, S::Idle, false},
-                      Transition{S::Idle, E::Minimise, S::Idle, false},
-                      Transition{S::Idle, E::AnyKey, S::Idle, false},
-                      Transition{S::Running, E::PauseCommand, S::Paused, true},
-                      Transition{S::Running, E::PKey, S::Paused, true},
-                      Transition{S::Running, E::Minimise, S::Paused, true},
-                      Transition{S::Running, E::NewGameYes, S::Running, false},
-                      Transition{S::Running, E::NewGameNo, S::Paused, true},
-                      Transition{S::Paused, E::PauseCommand, S::Running, false},
-                      Transition{S::Paused, E::PKey, S::Running, false},
-                      Transition{S::Paused, E::NewGameYes, S::Running, false},
-                      Transition{S::Paused, E::NewGameNo, S::Paused, true},
-                      Transition{S::Paused, E::Minimise, S::Paused, true},
-                      Transition{S::Over, E::NewGameNo, S::Running, false},
-                      Transition{S::Over, E::PauseCommand, S::Over, false},
-                      Transition{S::Over, E::PKey, S::Over, false},
-                      Transition{S::Over, E::AnyKey, S::Over, false},
-                      Transition{S::Over, E::Minimise, S::Over, true}));
+INSTANTIATE_TEST_SUITE_P(Table, Transitions,
+                         ::testing::Values(Transition{S::Idle, E::NewGameNo, S::Running, false},
+                                           Transition{S::Idle, E::PauseCommand, S::Idle, false},
+                                           Transition{S::Idle, E::PKey, S::Idle, false},
+                                           Transition{S::Idle, E::Minimise, S::Idle, false},
+                                           Transition{S::Idle, E::AnyKey, S::Idle, false},
+                                           Transition{S::Running, E::PauseCommand, S::Paused, true},
+                                           Transition{S::Running, E::PKey, S::Paused, true},
+                                           Transition{S::Running, E::Minimise, S::Paused, true},
+                                           Transition{S::Running, E::NewGameYes, S::Running, false},
+                                           Transition{S::Running, E::NewGameNo, S::Paused, true},
+                                           Transition{S::Paused, E::PauseCommand, S::Running,
+                                                      false},
+                                           Transition{S::Paused, E::PKey, S::Running, false},
+                                           Transition{S::Paused, E::NewGameYes, S::Running, false},
+                                           Transition{S::Paused, E::NewGameNo, S::Paused, true},
+                                           Transition{S::Paused, E::Minimise, S::Paused, true},
+                                           Transition{S::Over, E::NewGameNo, S::Running, false},
+                                           Transition{S::Over, E::PauseCommand, S::Over, false},
+                                           Transition{S::Over, E::PKey, S::Over, false},
+                                           Transition{S::Over, E::AnyKey, S::Over, false},
+                                           Transition{S::Over, E::Minimise, S::Over, true}));
 
-TEST_F(GameFixture, StartUpIsIdleWithNothingDrawn)
-{
+TEST_F(GameFixture, StartUpIsIdleWithNothingDrawn) {
     EXPECT_EQ(game->state(), GameState::Idle);
     EXPECT_TRUE(game->paused());
     EXPECT_FALSE(game->pauseCoverShown());
@@ -108,8 +104,7 @@ TEST_F(GameFixture, StartUpIsIdleWithNothingDrawn)
     EXPECT_EQ(game->preview().at(1, 1).picture, 1);
 }
 
-TEST_F(GameFixture, RestartQuestionIsOnlyAskedDuringAGame)
-{
+TEST_F(GameFixture, RestartQuestionIsOnlyAskedDuringAGame) {
     startGame(2, 3);
     EXPECT_TRUE(platform.questions.empty());
     EXPECT_TRUE(game->Game1Click());
@@ -119,8 +114,7 @@ TEST_F(GameFixture, RestartQuestionIsOnlyAskedDuringAGame)
     EXPECT_TRUE(game->paused());
 }
 
-TEST_F(GameFixture, NewGameAfterAFastLevelStartsAtLevelOneWithOldCaptionsUntilTheFirstTick)
-{
+TEST_F(GameFixture, NewGameAfterAFastLevelStartsAtLevelOneWithOldCaptionsUntilTheFirstTick) {
     startGame(5, 5);
     for (int k = 1; k <= 9; ++k) {
         dropAndLock();
@@ -137,8 +131,7 @@ TEST_F(GameFixture, NewGameAfterAFastLevelStartsAtLevelOneWithOldCaptionsUntilTh
     EXPECT_EQ(game->scoreCaption(), "0");
 }
 
-TEST_F(GameFixture, MinimisingAnEndedGameCoversTheBoardUntilTheNextGame)
-{
+TEST_F(GameFixture, MinimisingAnEndedGameCoversTheBoardUntilTheNextGame) {
     startGame(5, 5);
     fillRow(4, {1});
     game->Timer1Timer();
@@ -151,8 +144,7 @@ TEST_F(GameFixture, MinimisingAnEndedGameCoversTheBoardUntilTheNextGame)
     EXPECT_EQ(game->state(), GameState::Running);
 }
 
-TEST_F(GameFixture, AfterAHardDropPauseKeyIsIgnoredUntilTheLock)
-{
+TEST_F(GameFixture, AfterAHardDropPauseKeyIsIgnoredUntilTheLock) {
     startGame(5, 5);
     press(Key::Space);
     game->Pause1Click(); // F3 still works
@@ -165,8 +157,7 @@ TEST_F(GameFixture, AfterAHardDropPauseKeyIsIgnoredUntilTheLock)
     EXPECT_EQ(game->piecesSpawned(), 2);
 }
 
-TEST_F(GameFixture, ReleasingDownSetsTheIntervalInEveryState)
-{
+TEST_F(GameFixture, ReleasingDownSetsTheIntervalInEveryState) {
     platform.interval = 32;
     game->FormKeyUp(Key::Down);
     EXPECT_EQ(platform.interval, 900);

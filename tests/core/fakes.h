@@ -15,34 +15,29 @@ namespace zelk::test {
 class FakePlatform : public Platform {
 public:
     [[nodiscard]] bool timerEnabled() const override { return enabled; }
-    void setTimerEnabled(bool on) override
-    {
+    void setTimerEnabled(bool on) override {
         if (on != enabled) {
             enabled = on;
             ++timerRestarts;
         }
     }
-    void setTimerInterval(int milliseconds) override
-    {
+    void setTimerInterval(int milliseconds) override {
         if (milliseconds != interval) {
             interval = milliseconds;
             ++timerRestarts;
         }
     }
     void showMessage(const std::string& text) override { messages.push_back(text); }
-    bool confirm(const std::string& question) override
-    {
+    bool confirm(const std::string& question) override {
         questions.push_back(question);
         return confirmAnswer;
     }
     std::string promptText(const std::string& caption, const std::string& prompt,
-                           int maxLength) override
-    {
+                           int maxLength) override {
         prompts.push_back(caption + "/" + prompt + "/" + std::to_string(maxLength));
         return nameToType;
     }
-    void showHighScores(const HighScoreTable& table) override
-    {
+    void showHighScores(const HighScoreTable& table) override {
         shownTables.push_back(table);
         if (onShowHighScores) {
             onShowHighScores();
@@ -66,8 +61,7 @@ class ScriptedRandom : public RandomSource {
 public:
     explicit ScriptedRandom(int fallback = 5) : fallback_(fallback) {}
     void reseed() override { ++reseeds; }
-    int draw() override
-    {
+    int draw() override {
         if (script.empty()) {
             return fallback_;
         }

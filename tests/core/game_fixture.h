@@ -19,34 +19,29 @@ protected:
     GameFixture() : game(std::make_unique<Game>(platform, random, dir.file("zelk.dat"))) {}
 
     // Starts a game whose first piece is `first` and whose preview shows `next`.
-    void startGame(int first, int next)
-    {
+    void startGame(int first, int next) {
         random.script = {next, first};
         game->tombol_resetClick();
     }
     // The kind the spawn after the next lock puts into the preview.
     void queueNext(int kind) { random.script.push_back(kind); }
 
-    void ticks(int n)
-    {
+    void ticks(int n) {
         for (int i = 0; i < n; ++i) {
             game->Timer1Timer();
         }
     }
-    void press(Key key, int times = 1)
-    {
+    void press(Key key, int times = 1) {
         for (int i = 0; i < times; ++i) {
             game->FormKeyDown(key);
         }
     }
     // Hard drop and the tick that locks the piece.
-    void dropAndLock()
-    {
+    void dropAndLock() {
         press(Key::Space);
         game->Timer1Timer();
     }
-    void fillRow(int row, const std::set<int>& gaps = {})
-    {
+    void fillRow(int row, const std::set<int>& gaps = {}) {
         for (int c = 1; c <= Game::cols; ++c) {
             if (!gaps.contains(c)) {
                 game->placeSettledBlock(c, row, 3);
@@ -54,16 +49,14 @@ protected:
         }
     }
 
-    [[nodiscard]] CellSet pieceCells() const
-    {
+    [[nodiscard]] CellSet pieceCells() const {
         CellSet cells;
         for (const CellPos& p : game->pieceCells()) {
             cells.insert({p.col, p.row});
         }
         return cells;
     }
-    [[nodiscard]] CellSet shownCells(const Grid& grid) const
-    {
+    [[nodiscard]] CellSet shownCells(const Grid& grid) const {
         CellSet cells;
         for (int r = 1; r <= grid.rows(); ++r) {
             for (int c = 1; c <= grid.cols(); ++c) {
@@ -74,8 +67,7 @@ protected:
         }
         return cells;
     }
-    [[nodiscard]] bool rowShown(int row) const
-    {
+    [[nodiscard]] bool rowShown(int row) const {
         for (int c = 1; c <= Game::cols; ++c) {
             if (!game->board().at(c, row).shown) {
                 return false;
@@ -90,8 +82,7 @@ protected:
     std::unique_ptr<Game> game;
 };
 
-inline CellSet toSet(const PieceCells& cells)
-{
+inline CellSet toSet(const PieceCells& cells) {
     CellSet set;
     for (const CellPos& p : cells) {
         set.insert({p.col, p.row});

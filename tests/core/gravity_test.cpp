@@ -3,8 +3,7 @@
 namespace zelk::test {
 namespace {
 
-TEST_F(GameFixture, PieceReachingTheFloorIsLockedByTheFollowingTick)
-{
+TEST_F(GameFixture, PieceReachingTheFloorIsLockedByTheFollowingTick) {
     startGame(5, 2); // rows 2-3
     ticks(17);
     EXPECT_EQ(pieceCells(), (CellSet{{5, 19}, {6, 19}, {5, 20}, {6, 20}}));
@@ -21,34 +20,31 @@ TEST_F(GameFixture, PieceReachingTheFloorIsLockedByTheFollowingTick)
     EXPECT_EQ(game->levelCaption(), "LEVEL 1");
 }
 
-TEST_F(GameFixture, PieceMovedOffItsRestFallsOnInsteadOfLocking)
-{
+TEST_F(GameFixture, PieceMovedOffItsRestFallsOnInsteadOfLocking) {
     startGame(5, 2);
     fillRow(10, {1, 2});
-    ticks(6); // rows 8-9, resting on row 10
+    ticks(6);            // rows 8-9, resting on row 10
     press(Key::Left, 4); // over the gap
     game->Timer1Timer();
     EXPECT_EQ(pieceCells(), (CellSet{{1, 9}, {2, 9}, {1, 10}, {2, 10}}));
     EXPECT_EQ(game->piecesSpawned(), 1);
 }
 
-TEST_F(GameFixture, LockFillingRowsNineteenAndTwentyClearsBoth)
-{
+TEST_F(GameFixture, LockFillingRowsNineteenAndTwentyClearsBoth) {
     startGame(5, 2);
     fillRow(19, {5, 6});
     fillRow(20, {5, 6});
     game->placeSettledBlock(1, 18, 4);
     dropAndLock();
     EXPECT_FALSE(rowShown(19));
-    EXPECT_EQ(shownCells(game->board()) .count({1, 20}), 1U) << "row 18 moved down two rows";
+    EXPECT_EQ(shownCells(game->board()).count({1, 20}), 1U) << "row 18 moved down two rows";
     EXPECT_EQ(game->score(), 10 + 17 + 200);
     for (int c = 1; c <= Game::cols; ++c) {
         EXPECT_FALSE(game->board().at(c, 1).shown && game->board().at(c, 1).active == 0);
     }
 }
 
-TEST_F(GameFixture, RowsEighteenAndTwentyClearWhileRowNineteenDropsToTheBottom)
-{
+TEST_F(GameFixture, RowsEighteenAndTwentyClearWhileRowNineteenDropsToTheBottom) {
     startGame(7, 2);
     fillRow(18, {6});
     fillRow(19, {6, 7});
@@ -66,8 +62,7 @@ TEST_F(GameFixture, RowsEighteenAndTwentyClearWhileRowNineteenDropsToTheBottom)
     EXPECT_EQ(game->board().at(1, 20).colour, 3);
 }
 
-TEST_F(GameFixture, FourRowClearScoresEightHundredAndEmptiesRowOne)
-{
+TEST_F(GameFixture, FourRowClearScoresEightHundredAndEmptiesRowOne) {
     startGame(7, 2);
     for (int r = 17; r <= 20; ++r) {
         fillRow(r, {6});
@@ -78,8 +73,7 @@ TEST_F(GameFixture, FourRowClearScoresEightHundredAndEmptiesRowOne)
     EXPECT_EQ(shownCells(game->board()), toSet(entryCells(2))) << "only the new piece is left";
 }
 
-TEST_F(GameFixture, HardDropOfTheBarMovesEighteenRows)
-{
+TEST_F(GameFixture, HardDropOfTheBarMovesEighteenRows) {
     startGame(7, 2);
     press(Key::Space);
     EXPECT_EQ(game->dropCount(), 18);
@@ -92,8 +86,7 @@ TEST_F(GameFixture, HardDropOfTheBarMovesEighteenRows)
     EXPECT_EQ(game->score(), 28);
 }
 
-TEST_F(GameFixture, TicksWhilePausedOrOverChangeNothing)
-{
+TEST_F(GameFixture, TicksWhilePausedOrOverChangeNothing) {
     startGame(5, 2);
     game->Timer1Timer();
     game->Pause1Click();

@@ -3,8 +3,7 @@
 namespace zelk::test {
 namespace {
 
-TEST_F(GameFixture, SidewaysStepsStopAtBothWallsWithoutCostingBonus)
-{
+TEST_F(GameFixture, SidewaysStepsStopAtBothWallsWithoutCostingBonus) {
     startGame(7, 1); // columns 4..7
     press(Key::Left, 3);
     EXPECT_EQ(pieceCells(), (CellSet{{1, 2}, {2, 2}, {3, 2}, {4, 2}}));
@@ -20,8 +19,7 @@ TEST_F(GameFixture, SidewaysStepsStopAtBothWallsWithoutCostingBonus)
     EXPECT_EQ(pieceCells(), (CellSet{{7, 2}, {8, 2}, {9, 2}, {10, 2}}));
 }
 
-TEST_F(GameFixture, ASingleSettledBlockBesideOneCellRefusesTheStep)
-{
+TEST_F(GameFixture, ASingleSettledBlockBesideOneCellRefusesTheStep) {
     startGame(1, 1); // (5,2) (6,2) (7,2) (5,3)
     game->placeSettledBlock(4, 3, 2);
     press(Key::Left);
@@ -32,8 +30,7 @@ TEST_F(GameFixture, ASingleSettledBlockBesideOneCellRefusesTheStep)
     EXPECT_EQ(game->pieceBonus(), 9);
 }
 
-TEST_F(GameFixture, OtherKeysRedrawThePieceInPlace)
-{
+TEST_F(GameFixture, OtherKeysRedrawThePieceInPlace) {
     startGame(2, 1);
     const Grid before = game->board();
     press(Key::Other);

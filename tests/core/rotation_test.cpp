@@ -10,8 +10,7 @@ struct TurnCase {
 
 class RotationTurns : public GameFixture, public ::testing::WithParamInterface<TurnCase> {};
 
-TEST_P(RotationTurns, FullCycleReturnsHomeAndKeepsThePivot)
-{
+TEST_P(RotationTurns, FullCycleReturnsHomeAndKeepsThePivot) {
     const auto [kind, turnsHome] = GetParam();
     startGame(kind, 1);
     for (int i = 0; i < 4; ++i) {
@@ -33,8 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RotationTurns,
                                            TurnCase{3, 2}, TurnCase{4, 2}, TurnCase{7, 2},
                                            TurnCase{5, 1}));
 
-TEST_F(GameFixture, FirstTurnOfKindOneFollowsTheTable)
-{
+TEST_F(GameFixture, FirstTurnOfKindOneFollowsTheTable) {
     startGame(1, 1); // (5,2) (6,2) (7,2) (5,3), pivot cell 2 at (6,2)
     press(Key::Up);
     EXPECT_EQ(game->rotation(), 2);
@@ -42,8 +40,7 @@ TEST_F(GameFixture, FirstTurnOfKindOneFollowsTheTable)
     EXPECT_EQ(game->pieceCells(), expected);
 }
 
-TEST_F(GameFixture, SquareNeverMoves)
-{
+TEST_F(GameFixture, SquareNeverMoves) {
     startGame(5, 1);
     const PieceCells home = game->pieceCells();
     press(Key::Up, 5);
@@ -51,8 +48,7 @@ TEST_F(GameFixture, SquareNeverMoves)
 }
 
 // A vertical bar in column c turns back to horizontal only for c in 3..9.
-TEST_F(GameFixture, BarTurnsRefusedAtTheWallsWithStateRestored)
-{
+TEST_F(GameFixture, BarTurnsRefusedAtTheWallsWithStateRestored) {
     startGame(7, 1);
     ticks(2); // rows 4: vertical layout reaches row 3..6
     press(Key::Up);
@@ -80,8 +76,7 @@ TEST_F(GameFixture, BarTurnsRefusedAtTheWallsWithStateRestored)
     EXPECT_EQ(game->rotation(), 1);
 }
 
-TEST_F(GameFixture, HorizontalBarNearTheFloorCannotTurn)
-{
+TEST_F(GameFixture, HorizontalBarNearTheFloorCannotTurn) {
     startGame(7, 1);
     ticks(17); // row 19: the vertical layout would reach row 21
     ASSERT_EQ(pieceCells(), (CellSet{{4, 19}, {5, 19}, {6, 19}, {7, 19}}));
@@ -90,8 +85,7 @@ TEST_F(GameFixture, HorizontalBarNearTheFloorCannotTurn)
     EXPECT_EQ(pieceCells(), (CellSet{{4, 19}, {5, 19}, {6, 19}, {7, 19}}));
 }
 
-TEST_F(GameFixture, TurnOntoASettledBlockIsUndoneAndSucceedsOnceTheWayIsClear)
-{
+TEST_F(GameFixture, TurnOntoASettledBlockIsUndoneAndSucceedsOnceTheWayIsClear) {
     startGame(1, 1); // turn to state 2 needs (6,1) (6,3) (7,3)
     game->placeSettledBlock(7, 3, 4);
     const PieceCells home = game->pieceCells();

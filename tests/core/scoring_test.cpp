@@ -4,8 +4,7 @@
 namespace zelk::test {
 namespace {
 
-TEST_F(GameFixture, TwoStepsAHardDropOfFifteenAndTwoRowsAdd223)
-{
+TEST_F(GameFixture, TwoStepsAHardDropOfFifteenAndTwoRowsAdd223) {
     startGame(5, 2);
     fillRow(17, {3, 4});
     fillRow(18, {3, 4});
@@ -18,8 +17,7 @@ TEST_F(GameFixture, TwoStepsAHardDropOfFifteenAndTwoRowsAdd223)
     EXPECT_EQ(game->score(), 223);
 }
 
-TEST_F(GameFixture, UpCostsAPointEvenWhilePausedButSidewaysDoesNot)
-{
+TEST_F(GameFixture, UpCostsAPointEvenWhilePausedButSidewaysDoesNot) {
     startGame(2, 2);
     game->Pause1Click();
     press(Key::Up);
@@ -39,8 +37,7 @@ struct LevelCase {
 
 class LevelTable : public ::testing::TestWithParam<LevelCase> {};
 
-TEST_P(LevelTable, ScoreStrictlyAboveEachThreshold)
-{
+TEST_P(LevelTable, ScoreStrictlyAboveEachThreshold) {
     const auto [score, level, interval] = GetParam();
     const LevelLookup found = levelForScore(score);
     EXPECT_EQ(found.passedAny, level > 1);
@@ -58,16 +55,14 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, LevelTable,
                                            LevelCase{60001, 11, 32},
                                            LevelCase{2000000000, 11, 32}));
 
-TEST(RowPoints, DoubleUpToEightHundred)
-{
+TEST(RowPoints, DoubleUpToEightHundred) {
     EXPECT_EQ(rowPoints(0), 0);
     EXPECT_EQ(rowPoints(1), 100);
     EXPECT_EQ(rowPoints(3), 400);
     EXPECT_EQ(rowPoints(4), 800);
 }
 
-TEST_F(GameFixture, SoftDropSetsThirtyTwoAndReleaseRestoresTheLevelInterval)
-{
+TEST_F(GameFixture, SoftDropSetsThirtyTwoAndReleaseRestoresTheLevelInterval) {
     startGame(5, 2);
     EXPECT_EQ(platform.interval, 900);
     press(Key::Down);
@@ -79,8 +74,7 @@ TEST_F(GameFixture, SoftDropSetsThirtyTwoAndReleaseRestoresTheLevelInterval)
     EXPECT_EQ(platform.interval, 900);
 }
 
-TEST_F(GameFixture, LockSetsTheLevelIntervalAgainDuringASoftDrop)
-{
+TEST_F(GameFixture, LockSetsTheLevelIntervalAgainDuringASoftDrop) {
     startGame(5, 2);
     press(Key::Down);
     dropAndLock();

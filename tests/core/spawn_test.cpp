@@ -5,8 +5,7 @@ namespace {
 
 class SpawnTest : public GameFixture, public ::testing::WithParamInterface<int> {};
 
-TEST_P(SpawnTest, PieceEntersAtItsCellsAndPreviewShowsTheNextKind)
-{
+TEST_P(SpawnTest, PieceEntersAtItsCellsAndPreviewShowsTheNextKind) {
     const int kind = GetParam();
     const int next = kind % 7 + 1;
     startGame(kind, next);
@@ -31,8 +30,7 @@ TEST_P(SpawnTest, PieceEntersAtItsCellsAndPreviewShowsTheNextKind)
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, SpawnTest, ::testing::Range(1, 8));
 
-TEST(PieceTables, EntryAndPreviewMatchTheDesign)
-{
+TEST(PieceTables, EntryAndPreviewMatchTheDesign) {
     const PieceCells kind7{{{4, 2}, {5, 2}, {6, 2}, {7, 2}}};
     EXPECT_EQ(entryCells(7), kind7);
     const PieceCells kind3Preview{{{2, 2}, {3, 2}, {3, 1}, {4, 1}}};
@@ -41,8 +39,7 @@ TEST(PieceTables, EntryAndPreviewMatchTheDesign)
     EXPECT_EQ(colourWord(7), "abuabu");
 }
 
-TEST_F(GameFixture, DrawOfZeroCountsAsKindOneAndEverySpawnReseeds)
-{
+TEST_F(GameFixture, DrawOfZeroCountsAsKindOneAndEverySpawnReseeds) {
     startGame(0, 0);
     EXPECT_EQ(game->currentKind(), 1);
     EXPECT_EQ(game->nextKind(), 1);
@@ -54,8 +51,7 @@ TEST_F(GameFixture, DrawOfZeroCountsAsKindOneAndEverySpawnReseeds)
     EXPECT_EQ(game->nextKind(), 4);
 }
 
-TEST_F(GameFixture, FirstPieceOfANewGameIsDrawnAfreshNotTakenFromThePreview)
-{
+TEST_F(GameFixture, FirstPieceOfANewGameIsDrawnAfreshNotTakenFromThePreview) {
     startGame(7, 3);
     dropAndLock(); // score is now above 0
     platform.confirmAnswer = true;
@@ -66,8 +62,7 @@ TEST_F(GameFixture, FirstPieceOfANewGameIsDrawnAfreshNotTakenFromThePreview)
     EXPECT_EQ(shownCells(game->preview()), toSet(previewCells(6)));
 }
 
-TEST_F(GameFixture, SettledBlockInOneEntryCellEndsTheGameButRowOneDoesNot)
-{
+TEST_F(GameFixture, SettledBlockInOneEntryCellEndsTheGameButRowOneDoesNot) {
     startGame(5, 5);
     game->placeSettledBlock(5, 1, 2);
     game->placeSettledBlock(6, 1, 2);
@@ -83,8 +78,7 @@ TEST_F(GameFixture, SettledBlockInOneEntryCellEndsTheGameButRowOneDoesNot)
     EXPECT_FALSE(platform.enabled);
 }
 
-TEST_F(GameFixture, FailedSpawnLeavesTheNewPieceUndrawnAndThePreviewUpdated)
-{
+TEST_F(GameFixture, FailedSpawnLeavesTheNewPieceUndrawnAndThePreviewUpdated) {
     startGame(5, 7);
     fillRow(4, {1});
     queueNext(2);

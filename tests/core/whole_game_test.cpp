@@ -5,8 +5,7 @@ namespace {
 
 // Squares dropped one on another in columns 5-6: the k-th falls 17 - 2(k - 1)
 // rows, the ninth rests in rows 3-4 and the tenth cannot enter.
-TEST_F(GameFixture, StackedSquaresPlayToGameOverWithTheHandComputedScore)
-{
+TEST_F(GameFixture, StackedSquaresPlayToGameOverWithTheHandComputedScore) {
     platform.nameToType = "Ada";
     startGame(5, 5);
     int expected = 0;

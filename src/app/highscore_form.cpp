@@ -1,0 +1,58 @@
+#include "highscore_form.h"
+
+#include "design_font.h"
+#include "fixed_label.h"
+#include "high_score_table.h"
+#include "latin1.h"
+
+namespace zelk {
+
+ThighscoreForm::ThighscoreForm(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("High Score"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(333, 312);
+    setFont(sansSerif(11));
+
+    new FixedLabel(QStringLiteral("High Score"), designFont(QStringLiteral("Verdana"), 19, true),
+                   this, 104, 16, Qt::AlignLeft, 23);
+    const QFont rowFont = sansSerif(13);
+    for (int i = 0; i < highScoreCount; ++i) {
+        const int top = 56 + 24 * i;
+        const int rankEdge = i == 9 ? 32 : 31;
+        new FixedLabel(QString::number(i + 1), rowFont, this, rankEdge, top, Qt::AlignRight, 16);
+        names_[static_cast<size_t>(i)] =
+            new FixedLabel(QString(), rowFont, this, 48, top, Qt::AlignLeft, 16);
+        scores_[static_cast<size_t>(i)] =
+            new FixedLabel(QString(), rowFont, this, 310, top, Qt::AlignRight, 16);
+    }
+}
+
+void ThighscoreForm::setTexts(const HighScoreTable& table) {
+    for (size_t i = 0; i < highScoreCount; ++i) {
+        names_[i]->setText(fromBytes(table.names[i]));
+        scores_[i]->setText(QString::number(table.scores[i]));
+    }
+}
+
+void ThighscoreForm::ShowHighScores(const HighScoreTable& table) {
+    setTexts(table);
+    if (!isVisible()) {
+        exec();
+    }
+}
+
+QString ThighscoreForm::nameText(int rank) const {
+    return nameLabel(rank)->text();
+}
+QString ThighscoreForm::scoreText(int rank) const {
+    return scoreLabel(rank)->text();
+}
+const QLabel* ThighscoreForm::nameLabel(int rank) const {
+    return names_[static_cast<size_t>(rank - 1)];
+}
+const QLabel* ThighscoreForm::scoreLabel(int rank) const {
+    return scores_[static_cast<size_t>(rank - 1)];
+}
+
+} // namespace zelk

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+#include "fixed_label.h"
+
+#include <array>
+
+namespace zelk {
+
+struct HighScoreTable;
+
+// The table of the ten best results, shown modally.
+class ThighscoreForm : public QDialog {
+public:
+    explicit ThighscoreForm(QWidget* parent = nullptr);
+
+    // Sets all twenty texts, then shows the window modally unless it is open
+    // already (a game can end under it), in which case the new texts suffice.
+    void ShowHighScores(const HighScoreTable& table);
+    void setTexts(const HighScoreTable& table);
+
+    [[nodiscard]] QString nameText(int rank) const;
+    [[nodiscard]] QString scoreText(int rank) const;
+    [[nodiscard]] const QLabel* nameLabel(int rank) const;
+    [[nodiscard]] const QLabel* scoreLabel(int rank) const;
+
+private:
+    std::array<FixedLabel*, 10> names_{};  // Label1..Label10
+    std::array<FixedLabel*, 10> scores_{}; // Label11..Label20
+};
+
+} // namespace zelk

@@ -1,0 +1,260 @@
+#include "main_form.h"
+
+#include "about_form.h"
+#include "block_geometry.h"
+#include "design_font.h"
+#include "help_form.h"
+#include "highscore_form.h"
+#include "latin1.h"
+#include "panel.h"
+#include "random_source.h"
+#include "tkotak.h"
+
+#include <QActionGroup>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace zelk {
+namespace {
+
+constexpr QColor silver{0xC0, 0xC0, 0xC0};
+constexpr int columnWidth = 97;
+
+} // namespace
+
+TMainForm::TMainForm(std::string scoreFilePath, std::unique_ptr<RandomSource> random)
+    : platform_(Timer1, this, [this] { syncView(); }), random_(std::move(random)),
+      keys_([this](Key key) { game_->FormKeyDown(key), syncView(); },
+            [this](Key key) { game_->FormKeyUp(key), syncView(); }, this) {
+    setWindowTitle(QStringLiteral("Zelk - Classic Plomex Game"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/zelk-64.png")));
+    setFont(sansSerif(11));
+    setFocusPolicy(Qt::StrongFocus);
+
+    menu_ = buildMainMenu(menuBar());
+    menuBar()->setFocusPolicy(Qt::NoFocus);
+    buildPanels();
+    connectMenu();
+
+    // The start-up order: geometry, rules (level interval, score file, cells, Idle).
+    applyBlockGeometry(startBlockSize);
+    game_ = std::make_unique<Game>(platform_, *random_, std::move(scoreFilePath));
+    for (int r = 1; r <= Game::rows; ++r) {
+        for (int c = 1; c <= Game::cols; ++c) {
+            auto* cell = new Tkotak(pictures_, Panel1);
+            cell->setGeometry(BlockGeometry{blockSize_}.boardCell(c, r));
+            board_[static_cast<size_t>((r - 1) * Game::cols + (c - 1))] = cell;
+        }
+    }
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            auto* cell = new Tkotak(pictures_, Panel2);
+            cell->setGeometry(BlockGeometry::previewCell(c, r));
+            preview_[static_cast<size_t>((r - 1) * 4 + (c - 1))] = cell;
+        }
+    }
+    connect(&Timer1, &GameTimer::tick, this, &TMainForm::Timer1Timer);
+    connect(&Timer1, &GameTimer::enabledChanged, menu_.Pause1, &QAction::setEnabled);
+    menu_.Pause1->setEnabled(Timer1.enabled());
+    syncView();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::buildPanels() {
+    auto* client = new QWidget(this);
+    client->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(client);
+
+    Panel1 = new Panel(QString(), client, Panel::Bevel::None);
+    Panel1->setColours(Qt::black);
+    Panel1->move(boardPanelPos);
+    Panel_pause = new Panel(QStringLiteral("PAUSE"), Panel1, Panel::Bevel::DoubleRaised);
+    Panel_pause->setColours(silver);
+    Panel_pause->setFont(sansSerif(19, true));
+    Panel_pause->hide();
+
+    Panel2 = new Panel(QString(), client);
+    Panel2->setColours(Qt::black);
+    Panel2->setGeometry(0, 6, columnWidth, 73);
+
+    const auto display = [client](const QString& caption, int top, const QString& name) {
+        auto* panel = new Panel(caption, client);
+        panel->setColours(Qt::black, Qt::white);
+        panel->setFont(sansSerif(16, true));
+        panel->setGeometry(0, top, columnWidth, 41);
+        panel->setAccessibleName(name);
+        return panel;
+    };
+    Panel3 = display(QStringLiteral("LEVEL 1"), 88, QStringLiteral("Level"));
+    Panel4 = display(QStringLiteral("0"), 136, QStringLiteral("Score"));
+
+    const auto clickPanel = [client](const QString& caption, int top) {
+        auto* panel = new ClickPanel(caption, client);
+        panel->setGeometry(0, top, columnWidth, 33);
+        panel->setAccessibleName(caption);
+        return panel;
+    };
+    tombol_high_score = clickPanel(QStringLiteral("High score"), 208);
+    tombol_about = clickPanel(QStringLiteral("About"), 256);
+    tombol_reset = clickPanel(QStringLiteral("Start Game"), 304);
+    tombol_reset->setFont(sansSerif(11, true));
+
+    Label8 = new Panel(QStringLiteral("zelk.example"), client, Panel::Bevel::None);
+    Label8->setAutoFillBackground(false);
+    QFont linkFont = sansSerif(12);
+    linkFont.setUnderline(true);
+    Label8->setFont(linkFont);
+    Label8->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label8->setGeometry(0, 352, 96, 13);
+    Label8->adjustSize();
+
+    connect(tombol_high_score, &ClickPanel::clicked, this, &TMainForm::tombol_high_scoreClick);
+    connect(tombol_about, &ClickPanel::clicked, this, &TMainForm::tombol_aboutClick);
+    connect(tombol_reset, &ClickPanel::clicked, this, &TMainForm::tombol_resetClick);
+}
+
+void TMainForm::connectMenu() {
+    connect(menu_.Game1, &QMenu::aboutToShow, this, &TMainForm::Game1Click);
+    connect(menu_.NewGame1, &QAction::triggered, this, &TMainForm::tombol_resetClick);
+    connect(menu_.Pause1, &QAction::triggered, this, &TMainForm::Pause1Click);
+    connect(menu_.HighScore1, &QAction::triggered, this, &TMainForm::tombol_high_scoreClick);
+    connect(menu_.Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
+    connect(menu_.languageGroup, &QActionGroup::triggered, this, &TMainForm::Indonesia1Click);
+    connect(menu_.blockSizeGroup, &QActionGroup::triggered, this, &TMainForm::ganti_blocksize);
+    connect(menu_.Help2, &QAction::triggered, this, &TMainForm::Help2Click);
+    connect(menu_.About1, &QAction::triggered, this, &TMainForm::tombol_aboutClick);
+}
+
+void TMainForm::createSecondaryWindows() {
+    highscoreForm_ = new ThighscoreForm(this);
+    aboutForm_ = new TAboutForm(this);
+    helpForm_ = new THelpForm(this);
+    platform_.setHighScoreWindow(highscoreForm_);
+}
+
+Tkotak* TMainForm::boardCell(int col, int row) const {
+    return board_[static_cast<size_t>((row - 1) * Game::cols + (col - 1))];
+}
+
+Tkotak* TMainForm::previewCell(int col, int row) const {
+    return preview_[static_cast<size_t>((row - 1) * 4 + (col - 1))];
+}
+
+void TMainForm::applyBlockGeometry(int size) {
+    blockSize_ = size;
+    const BlockGeometry g{size};
+    Panel1->resize(g.boardPanel());
+    Panel_pause->resize(g.boardPanel());
+    const QSize client = g.clientArea();
+    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+    for (QWidget* w : std::initializer_list<QWidget*>{Panel2, Panel3, Panel4, tombol_high_score,
+                                                      tombol_about, tombol_reset, Label8}) {
+        w->move(g.columnLeft(), w->y());
+    }
+}
+
+void TMainForm::ganti_blocksize(QAction* sender) {
+    const int size = sender == menu_.Small1 ? 20 : sender == menu_.Large1 ? 30 : 25;
+    sender->setChecked(true);
+    applyBlockGeometry(size);
+    const BlockGeometry g{size};
+    for (int r = 1; r <= Game::rows; ++r) {
+        for (int c = 1; c <= Game::cols; ++c) {
+            boardCell(c, r)->setGeometry(g.boardCell(c, r));
+        }
+    }
+}
+
+void TMainForm::Indonesia1Click(QAction* sender) {
+    if (sender == menu_.Indonesia1) {
+        menu_.Indonesia1->setChecked(true);
+        setMenuLanguage(menu_, MenuLanguage::Indonesian);
+    } else if (sender == menu_.English1) {
+        menu_.English1->setChecked(true);
+        setMenuLanguage(menu_, MenuLanguage::English);
+    }
+}
+
+void TMainForm::syncView() {
+    const Game& g = *game_;
+    for (int r = 1; r <= Game::rows; ++r) {
+        for (int c = 1; c <= Game::cols; ++c) {
+            boardCell(c, r)->showCell(g.board().at(c, r));
+        }
+    }
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            previewCell(c, r)->showCell(g.preview().at(c, r));
+        }
+    }
+    Panel3->setText(fromBytes(g.levelCaption()));
+    Panel4->setText(fromBytes(g.scoreCaption()));
+    Panel_pause->setVisible(g.pauseCoverShown());
+    if (g.pauseCoverShown()) {
+        Panel_pause->raise(); // above cells shown after it
+    }
+}
+
+void TMainForm::Timer1Timer() {
+    game_->Timer1Timer();
+    syncView();
+}
+
+void TMainForm::tombol_resetClick() {
+    game_->tombol_resetClick();
+    syncView();
+}
+
+void TMainForm::Pause1Click() {
+    game_->Pause1Click();
+    syncView();
+}
+
+void TMainForm::Game1Click() {
+    menu_.Pause1->setEnabled(game_->Game1Click());
+}
+
+void TMainForm::tombol_high_scoreClick() {
+    game_->tombol_high_scoreClick();
+    syncView();
+}
+
+void TMainForm::tombol_aboutClick() {
+    if (aboutForm_ != nullptr && !aboutForm_->isVisible()) {
+        aboutForm_->exec();
+    }
+}
+
+void TMainForm::Help2Click() {
+    if (helpForm_ != nullptr && !helpForm_->isVisible()) {
+        helpForm_->exec();
+    }
+}
+
+void TMainForm::Exit1Click() {
+    close();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    keys_.press(*event);
+}
+
+void TMainForm::keyReleaseEvent(QKeyEvent* event) {
+    keys_.release(*event);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        game_->ApplicationEvents1Minimize();
+        syncView();
+    }
+}
+
+} // namespace zelk

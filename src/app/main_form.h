@@ -1,0 +1,96 @@
+#pragma once
+
+#include "game.h"
+#include "game_timer.h"
+#include "key_relay.h"
+#include "main_menu.h"
+#include "qt_platform.h"
+#include "tile_pictures.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace zelk {
+
+class ClickPanel;
+class Panel;
+class RandomSource;
+class TAboutForm;
+class THelpForm;
+class ThighscoreForm;
+class Tkotak;
+
+// The main window: the board, the preview, the displays, the click panels and the
+// menus. It forwards every event to the game and then draws the game's state.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    TMainForm(std::string scoreFilePath, std::unique_ptr<RandomSource> random);
+    ~TMainForm() override;
+
+    // The secondary windows, created hidden after the main window.
+    void createSecondaryWindows();
+
+    // Handlers, under the designed names.
+    void tombol_resetClick();
+    void Pause1Click();
+    void Game1Click();
+    void tombol_high_scoreClick();
+    void tombol_aboutClick();
+    void Help2Click();
+    void Exit1Click();
+    void ganti_blocksize(QAction* sender);
+    void Indonesia1Click(QAction* sender);
+
+    // For tests and benchmarks.
+    [[nodiscard]] const Game& game() const { return *game_; }
+    [[nodiscard]] Tkotak* boardCell(int col, int row) const;
+    [[nodiscard]] Tkotak* previewCell(int col, int row) const;
+    [[nodiscard]] const MainMenu& menu() const { return menu_; }
+    [[nodiscard]] GameTimer& timer() { return Timer1; }
+    [[nodiscard]] ThighscoreForm* highscoreForm() const { return highscoreForm_; }
+    [[nodiscard]] TAboutForm* aboutForm() const { return aboutForm_; }
+    [[nodiscard]] THelpForm* helpForm() const { return helpForm_; }
+    [[nodiscard]] int blockSize() const { return blockSize_; }
+    void Timer1Timer();
+
+    Panel* Panel1 = nullptr;
+    Panel* Panel_pause = nullptr;
+    Panel* Panel2 = nullptr;
+    Panel* Panel3 = nullptr;
+    Panel* Panel4 = nullptr;
+    ClickPanel* tombol_high_score = nullptr;
+    ClickPanel* tombol_about = nullptr;
+    ClickPanel* tombol_reset = nullptr;
+    Panel* Label8 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildPanels();
+    void connectMenu();
+    void applyBlockGeometry(int size);
+    void syncView();
+
+    TilePictures pictures_;
+    GameTimer Timer1;
+    QtPlatform platform_;
+    std::unique_ptr<RandomSource> random_;
+    MainMenu menu_;
+    std::unique_ptr<Game> game_;
+    std::array<Tkotak*, Game::cols * Game::rows> board_{};
+    std::array<Tkotak*, 12> preview_{};
+    KeyRelay keys_;
+    int blockSize_ = 0;
+    ThighscoreForm* highscoreForm_ = nullptr;
+    TAboutForm* aboutForm_ = nullptr;
+    THelpForm* helpForm_ = nullptr;
+};
+
+} // namespace zelk

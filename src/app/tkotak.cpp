@@ -1,0 +1,42 @@
+#include "tkotak.h"
+
+#include "cell.h"
+#include "tile_pictures.h"
+
+#include <QPainter>
+
+namespace zelk {
+
+Tkotak::Tkotak(const TilePictures& pictures, QWidget* parent)
+    : QWidget(parent), pictures_(pictures) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void Tkotak::SetColour(int kind) {
+    if (kind != 0 && kind != pictureKind_) {
+        pictureKind_ = kind;
+        update();
+    }
+    colour = kind;
+}
+
+void Tkotak::showCell(const Cell& cell) {
+    SetColour(cell.picture);
+    colour = cell.colour;
+    active = cell.active;
+    if (isHidden() == cell.shown) {
+        setVisible(cell.shown);
+    }
+}
+
+void Tkotak::paintEvent(QPaintEvent* /*event*/) {
+    if (pictureKind_ == 0) {
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(rect(), pictures_.forKind(pictureKind_));
+}
+
+} // namespace zelk
