@@ -1,0 +1,105 @@
+#include "highscore_form.h"
+#include "window_fixture.h"
+
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zelk::test {
+namespace {
+
+HighScoreTable sampleTable() {
+    HighScoreTable table = HighScoreTable::defaults();
+    table.names[0] = "<b>Rina</b>";
+    table.scores[0] = 1234;
+    table.names[1] = "Caf\xe9";
+    table.scores[1] = -5;
+    return table;
+}
+
+TEST(HighScoreWindow, PlacesNamesLeftAndScoresRightAsPlainText) {
+    ThighscoreForm form;
+    form.setTexts(sampleTable());
+    EXPECT_EQ(form.windowTitle(), "High Score");
+    EXPECT_EQ(form.size(), QSize(333, 312));
+    EXPECT_EQ(form.nameText(1), "<b>Rina</b>");
+    EXPECT_EQ(form.nameLabel(1)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(form.nameText(2), QString::fromUtf8("Café"));
+    EXPECT_EQ(form.scoreText(1), "1234");
+    EXPECT_EQ(form.scoreText(2), "-5");
+    EXPECT_EQ(form.nameText(10), "----");
+    for (int rank = 1; rank <= 10; ++rank) {
+        const int top = 56 + 24 * (rank - 1);
+        EXPECT_EQ(form.nameLabel(rank)->geometry().left(), 48);
+        EXPECT_EQ(form.nameLabel(rank)->y(), top);
+        EXPECT_EQ(form.scoreLabel(rank)->geometry().right() + 1, 310);
+        EXPECT_EQ(form.scoreLabel(rank)->y(), top);
+    }
+    form.setTexts(HighScoreTable::defaults());
+    EXPECT_EQ(form.scoreLabel(1)->geometry().right() + 1, 310) << "keeps its right edge";
+}
+
+// Stacked squares end a game after nine pieces with 171 points.
+class GameOverWindow : public WindowFixture {
+protected:
+    void playToGameOver() {
+        form->tombol_resetClick();
+        for (int k = 1; k <= 8; ++k) {
+            key(Qt::Key_Space);
+            form->Timer1Timer();
+        }
+        key(Qt::Key_Space);
+    }
+};
+
+TEST_F(GameOverWindow, MessageNamePromptAndTableInOrder) {
+    playToGameOver();
+    std::vector<QString> seen;
+    whenModalOpens([&](QWidget* box) {
+        seen.push_back(box->windowTitle() + ":" + qobject_cast<QMessageBox*>(box)->text());
+        EXPECT_EQ(form->Panel4->text(), "160") << "displays wait for the tick to finish";
+        whenModalOpens([&](QWidget* prompt) {
+            auto* input = qobject_cast<QInputDialog*>(prompt);
+            ASSERT_NE(input, nullptr);
+            seen.push_back(prompt->windowTitle() + ":" + input->labelText());
+            EXPECT_EQ(input->findChild<QLineEdit*>()->maxLength(), 255);
+            EXPECT_TRUE(input->textValue().isEmpty());
+            input->setTextValue(QString::fromUtf8("Zoë|Ω"));
+            whenModalOpens([&](QWidget* table) {
+                seen.push_back(table->windowTitle());
+                table->close();
+            });
+            input->accept();
+        });
+        clickButton(box, "OK");
+    });
+    form->Timer1Timer();
+    EXPECT_EQ(seen,
+              (std::vector<QString>{"Zelk:GAME OVER", "Selamat:Enter your name", "High Score"}));
+    EXPECT_EQ(form->Panel4->text(), "171");
+    EXPECT_EQ(form->highscoreForm()->nameText(1), QString::fromUtf8("Zoë ?"));
+    EXPECT_FALSE(form->menu().Pause1->isEnabled());
+}
+
+TEST_F(GameOverWindow, GameEndingUnderAnOpenTableOnlyUpdatesIt) {
+    playToGameOver();
+    int opened = 0;
+    QTimer::singleShot(0, [&] {
+        ++opened;
+        ASSERT_EQ(QApplication::activeModalWidget(), form->highscoreForm());
+        whenModalOpens([](QWidget* box) {
+            whenModalOpens([](QWidget* prompt) { qobject_cast<QDialog*>(prompt)->reject(); });
+            clickButton(box, "OK"); // GAME OVER
+        });
+        form->Timer1Timer(); // the lock that ends the game, under the open table
+        EXPECT_EQ(form->highscoreForm()->scoreText(1), "171");
+        form->highscoreForm()->close();
+    });
+    form->tombol_high_scoreClick();
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(form->highscoreForm()->isVisible());
+    EXPECT_EQ(form->highscoreForm()->nameText(1), "");
+}
+
+} // namespace
+} // namespace zelk::test

@@ -1,0 +1,159 @@
+#include "block_geometry.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace zelk::test {
+namespace {
+
+struct GeometryCase {
+    int size;
+    QAction* MainMenu::*item;
+    QSize board;
+    int column;
+    QPoint firstCell;
+    QPoint lastCell;
+};
+
+class BlockSizes : public WindowFixture, public ::testing::WithParamInterface<GeometryCase> {};
+
+TEST_P(BlockSizes, LayOutTheBoardAndTheColumn) {
+    const GeometryCase& g = GetParam();
+    form->ganti_blocksize(form->menu().*g.item);
+    EXPECT_TRUE((form->menu().*g.item)->isChecked());
+    EXPECT_EQ(form->Panel1->pos(), QPoint(8, 6));
+    EXPECT_EQ(form->Panel1->size(), g.board);
+    EXPECT_EQ(form->Panel_pause->size(), g.board);
+    EXPECT_EQ(form->Panel2->pos(), QPoint(g.column, 6));
+    EXPECT_EQ(form->tombol_reset->pos(), QPoint(g.column, 304));
+    EXPECT_EQ(form->Label8->pos(), QPoint(g.column, 352));
+    EXPECT_EQ(form->boardCell(1, 1)->geometry(), QRect(g.firstCell, QSize(g.size, g.size)));
+    EXPECT_EQ(form->boardCell(10, 20)->geometry(), QRect(g.lastCell, QSize(g.size, g.size)));
+    EXPECT_EQ(form->previewCell(4, 3)->geometry(), QRect(67, 48, 20, 20));
+    const int menuHeight = form->menuBar()->sizeHint().height();
+    EXPECT_EQ(form->size(), QSize(10 * g.size + 117, 20 * g.size - 24 + menuHeight));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the player cannot resize";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, BlockSizes,
+    ::testing::Values(GeometryCase{20, &MainMenu::Small1, {192, 360}, 211, {0, -20}, {171, 341}},
+                      GeometryCase{25, &MainMenu::Medium1, {242, 460}, 261, {0, -20}, {216, 436}},
+                      GeometryCase{30, &MainMenu::Large1, {292, 560}, 311, {0, -20}, {261, 531}}));
+
+TEST_F(WindowFixture, StartsIdleWithTheDesignedCaptions) {
+    EXPECT_EQ(form->windowTitle(), "Zelk - Classic Plomex Game");
+    EXPECT_EQ(form->blockSize(), 25);
+    EXPECT_EQ(form->Panel3->text(), "LEVEL 1");
+    EXPECT_EQ(form->Panel4->text(), "0");
+    EXPECT_EQ(form->tombol_reset->text(), "Start Game");
+    EXPECT_FALSE(form->Panel_pause->isVisible());
+    EXPECT_FALSE(form->menu().Pause1->isEnabled());
+    EXPECT_EQ(form->game().state(), GameState::Idle);
+    for (QWidget* child : form->findChildren<QWidget*>()) {
+        if (child->window() != form.get()) {
+            continue; // the secondary windows have buttons of their own
+        }
+        EXPECT_EQ(child->focusPolicy() & Qt::TabFocus, 0)
+            << child->metaObject()->className() << " takes focus";
+    }
+}
+
+TEST_F(WindowFixture, NewGameFromThePanelPlaysWithKeysAndTicks) {
+    random->script = {3, 7}; // next, first
+    form->tombol_reset->clicked();
+    ASSERT_EQ(form->game().state(), GameState::Running);
+    EXPECT_TRUE(form->menu().Pause1->isEnabled());
+    EXPECT_TRUE(form->boardCell(4, 2)->isVisible());
+    EXPECT_EQ(form->boardCell(4, 2)->pictureKind(), 7);
+    EXPECT_TRUE(form->previewCell(3, 1)->isVisible());
+
+    form->Timer1Timer();
+    EXPECT_FALSE(form->boardCell(4, 2)->isVisible());
+    EXPECT_TRUE(form->boardCell(4, 3)->isVisible());
+
+    key(Qt::Key_Left);
+    EXPECT_TRUE(form->boardCell(3, 3)->isVisible());
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_TRUE(form->boardCell(8, 3)->isVisible());
+    key(Qt::Key_Up); // vertical about (7,3)
+    EXPECT_TRUE(form->boardCell(7, 5)->isVisible());
+    EXPECT_FALSE(form->boardCell(8, 3)->isVisible());
+    key(Qt::Key_Space);
+    EXPECT_TRUE(form->boardCell(7, 20)->isVisible());
+    form->Timer1Timer();
+    EXPECT_EQ(form->Panel4->text(), "21"); // 10 - 4 + 15
+    EXPECT_EQ(form->boardCell(7, 20)->active, 0);
+}
+
+TEST_F(WindowFixture, PauseCoverStaysAboveTheCells) {
+    form->tombol_resetClick();
+    key(Qt::Key_P);
+    EXPECT_TRUE(form->Panel_pause->isVisible());
+    // The top child of the board is the cover, whichever cells were shown since.
+    EXPECT_EQ(form->Panel1->childAt(form->Panel1->width() / 2, 40), form->Panel_pause);
+    key(Qt::Key_P);
+    EXPECT_FALSE(form->Panel_pause->isVisible());
+    form->Pause1Click();
+    EXPECT_TRUE(form->Panel_pause->isVisible());
+    form->ganti_blocksize(form->menu().Large1);
+    EXPECT_EQ(form->Panel_pause->size(), QSize(292, 560));
+}
+
+TEST_F(WindowFixture, PauseItemIsDisabledWhileTheTimerIsOff) {
+    form->menu().Pause1->trigger();
+    EXPECT_FALSE(form->Panel_pause->isVisible());
+    EXPECT_EQ(form->game().state(), GameState::Idle);
+}
+
+TEST_F(WindowFixture, RestartQuestionAnsweredNoLeavesTheGamePaused) {
+    form->tombol_resetClick();
+    whenModalOpens([](QWidget* box) {
+        EXPECT_EQ(box->windowTitle(), "Confirm");
+        auto* message = qobject_cast<QMessageBox*>(box);
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->text(), "restart current game?");
+        EXPECT_EQ(message->defaultButton()->text(), "&Yes");
+        EXPECT_EQ(message->escapeButton()->property("text").toString(), "&No");
+        clickButton(box, "&No");
+    });
+    form->menu().NewGame1->trigger();
+    EXPECT_EQ(form->game().state(), GameState::Paused);
+    EXPECT_TRUE(form->Panel_pause->isVisible());
+
+    whenModalOpens([](QWidget* box) { clickButton(box, "&Yes"); });
+    form->tombol_resetClick();
+    EXPECT_EQ(form->game().state(), GameState::Running);
+    EXPECT_FALSE(form->Panel_pause->isVisible());
+}
+
+TEST_F(WindowFixture, MinimisingPausesARunningGame) {
+    form->tombol_resetClick();
+    form->showMinimized();
+    QApplication::processEvents();
+    EXPECT_EQ(form->game().state(), GameState::Paused);
+    form->showNormal();
+    EXPECT_EQ(form->game().state(), GameState::Paused);
+}
+
+TEST_F(WindowFixture, SoftDropSurvivesKeyRepeatReleases) {
+    form->tombol_resetClick();
+    key(Qt::Key_Down);
+    EXPECT_EQ(form->timer().interval(), 32);
+    key(Qt::Key_Down, QEvent::KeyRelease, true);
+    EXPECT_EQ(form->timer().interval(), 32) << "auto-repeat release ignored";
+    key(Qt::Key_Down, QEvent::KeyRelease);
+    key(Qt::Key_Down); // a repeat whose flag was lost
+    QTest::qWait(KeyRelay::heldReleaseMs * 3);
+    EXPECT_EQ(form->timer().interval(), 32);
+    key(Qt::Key_Down, QEvent::KeyRelease);
+    QTest::qWait(KeyRelay::heldReleaseMs * 3);
+    EXPECT_EQ(form->timer().interval(), 900);
+}
+
+} // namespace
+} // namespace zelk::test
