@@ -18,6 +18,18 @@ class GameFixture : public ::testing::Test {
 protected:
     GameFixture() : game(std::make_unique<Game>(platform, random, dir.file("zelk.dat"))) {}
 
+    // Starts the program again on the same score file, as a fresh run would.
+    void restartProgram() { game = std::make_unique<Game>(platform, random, dir.file("zelk.dat")); }
+
+    // Squares stacked in columns 5-6: the tenth cannot enter, and the game ends
+    // with 9 x 10 + (17 + 15 + ... + 1) = 171 points.
+    void playStackedSquaresToGameOver() {
+        startGame(5, 5);
+        while (!game->gameOver()) {
+            dropAndLock();
+        }
+    }
+
     // Starts a game whose first piece is `first` and whose preview shows `next`.
     void startGame(int first, int next) {
         random.script = {next, first};
