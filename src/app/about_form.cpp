@@ -32,7 +32,7 @@ QFont trebuchet(int pixelHeight, bool bold = false) {
 
 } // namespace
 
-TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
+TAboutForm::TAboutForm(QWidget* parent) : LazyDialog(parent) {
     setWindowTitle(QStringLiteral("About Zelk"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -42,7 +42,9 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setAutoFillBackground(true);
+}
 
+void TAboutForm::build() {
     pictureLabel(this, QStringLiteral(":/about/banner.bmp"), {0, 0, 312, 169});
     textLabel(this, QStringLiteral("ZelkZelk"), trebuchet(12), {160, 136, 48, 18});
     textLabel(this, QStringLiteral("version 0.6"), trebuchet(12, true), {215, 176, 63, 18});

@@ -1,13 +1,16 @@
 #pragma once
 
-#include <QDialog>
+#include "lazy_dialog.h"
 
 namespace zelk {
 
 // Who made the game, with its banner; closed by OK or the frame's close box.
-class TAboutForm : public QDialog {
+class TAboutForm : public LazyDialog {
 public:
     explicit TAboutForm(QWidget* parent = nullptr);
+
+protected:
+    void build() override;
 };
 
 } // namespace zelk

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QString>
 
 namespace zelk {
 
-// The designed faces are rarely installed here; the style hint lets Qt fall back
-// to a similar sans-serif at the same pixel height.
+// The designed faces are rarely installed here. A missing face is not requested
+// at all: asking the font system to substitute it costs milliseconds per font at
+// start-up, and the application's own sans-serif is the similar face we want.
 inline QFont designFont(const QString& family, int pixelHeight, bool bold = false) {
-    QFont font(family);
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = QApplication::font();
+    if (QFontDatabase::hasFamily(family)) {
+        font.setFamily(family);
+    }
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;

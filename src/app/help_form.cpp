@@ -24,13 +24,21 @@ QString THelpForm::helpText() {
         .join(QLatin1Char('\n'));
 }
 
-THelpForm::THelpForm(QWidget* parent) : QDialog(parent), Memo1(new QPlainTextEdit(this)) {
+THelpForm::THelpForm(QWidget* parent) : LazyDialog(parent) {
     setWindowTitle(QStringLiteral("Help"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(249, 201);
     setFont(sansSerif(11));
+}
 
+const QPlainTextEdit* THelpForm::memo() {
+    ensureBuilt();
+    return Memo1;
+}
+
+void THelpForm::build() {
+    Memo1 = new QPlainTextEdit(this);
     Memo1->setPlainText(helpText());
     Memo1->setReadOnly(true);
     Memo1->setGeometry(8, 8, 233, 153);

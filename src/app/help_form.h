@@ -1,22 +1,25 @@
 #pragma once
 
-#include <QDialog>
+#include "lazy_dialog.h"
 
 class QPlainTextEdit;
 
 namespace zelk {
 
 // The keyboard controls, read-only.
-class THelpForm : public QDialog {
+class THelpForm : public LazyDialog {
 public:
     explicit THelpForm(QWidget* parent = nullptr);
 
-    [[nodiscard]] const QPlainTextEdit* memo() const { return Memo1; }
+    [[nodiscard]] const QPlainTextEdit* memo();
 
     static QString helpText();
 
+protected:
+    void build() override;
+
 private:
-    QPlainTextEdit* Memo1;
+    QPlainTextEdit* Memo1 = nullptr;
 };
 
 } // namespace zelk

@@ -7,13 +7,15 @@
 
 namespace zelk {
 
-ThighscoreForm::ThighscoreForm(QWidget* parent) : QDialog(parent) {
+ThighscoreForm::ThighscoreForm(QWidget* parent) : LazyDialog(parent) {
     setWindowTitle(QStringLiteral("High Score"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(333, 312);
     setFont(sansSerif(11));
+}
 
+void ThighscoreForm::build() {
     new FixedLabel(QStringLiteral("High Score"), designFont(QStringLiteral("Verdana"), 19, true),
                    this, 104, 16, Qt::AlignLeft, 23);
     const QFont rowFont = sansSerif(13);
@@ -29,6 +31,7 @@ ThighscoreForm::ThighscoreForm(QWidget* parent) : QDialog(parent) {
 }
 
 void ThighscoreForm::setTexts(const HighScoreTable& table) {
+    ensureBuilt();
     for (size_t i = 0; i < highScoreCount; ++i) {
         names_[i]->setText(fromBytes(table.names[i]));
         scores_[i]->setText(QString::number(table.scores[i]));

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QDialog>
-
 #include "fixed_label.h"
+#include "lazy_dialog.h"
 
 #include <array>
 
@@ -11,7 +10,7 @@ namespace zelk {
 struct HighScoreTable;
 
 // The table of the ten best results, shown modally.
-class ThighscoreForm : public QDialog {
+class ThighscoreForm : public LazyDialog {
 public:
     explicit ThighscoreForm(QWidget* parent = nullptr);
 
@@ -24,6 +23,9 @@ public:
     [[nodiscard]] QString scoreText(int rank) const;
     [[nodiscard]] const QLabel* nameLabel(int rank) const;
     [[nodiscard]] const QLabel* scoreLabel(int rank) const;
+
+protected:
+    void build() override;
 
 private:
     std::array<FixedLabel*, 10> names_{};  // Label1..Label10

@@ -1,0 +1,143 @@
+#include "bench_dir.h"
+#include "clock_random.h"
+#include "game.h"
+#include "null_platform.h"
+#include "score_file.h"
+#include "scrambler.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <optional>
+#include <random>
+
+namespace zelk::bench {
+namespace {
+
+// Hands out a fixed kind so that set-ups are exact.
+class FixedKind final : public RandomSource {
+public:
+    explicit FixedKind(int kind) : kind_(kind) {}
+    void reseed() override {}
+    int draw() override { return kind_; }
+
+private:
+    int kind_;
+};
+
+struct Fixture {
+    explicit Fixture(int kind) : random(kind), game(platform, random, dir.file("zelk.dat")) {
+        game.tombol_resetClick();
+    }
+    BenchDir dir;
+    NullPlatform platform;
+    FixedKind random;
+    Game game;
+};
+
+void BM_MoveTick(benchmark::State& state) {
+    Fixture f(5);
+    std::optional<Game> game(f.game);
+    for (auto _ : state) {
+        game->Timer1Timer();
+        if (game->pieceCells()[0].row >= 18) {
+            state.PauseTiming();
+            game.emplace(f.game);
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_MoveTick);
+
+// A vertical bar dropped into the gap of four nearly full rows: the tick locks
+// it, clears four rows and spawns the next piece.
+void BM_LockTickFourRows(benchmark::State& state) {
+    Fixture f(7);
+    for (int r = 17; r <= 20; ++r) {
+        for (int c = 1; c <= Game::cols; ++c) {
+            if (c != 6) {
+                f.game.placeSettledBlock(c, r, 3);
+            }
+        }
+    }
+    f.game.FormKeyDown(Key::Up);
+    f.game.FormKeyDown(Key::Space);
+    std::optional<Game> game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.emplace(f.game);
+        state.ResumeTiming();
+        game->Timer1Timer();
+        benchmark::DoNotOptimize(game->score());
+    }
+}
+BENCHMARK(BM_LockTickFourRows);
+
+void BM_KeySideways(benchmark::State& state) {
+    Fixture f(1);
+    bool left = true;
+    for (auto _ : state) {
+        f.game.FormKeyDown(left ? Key::Left : Key::Right);
+        left = !left;
+    }
+}
+BENCHMARK(BM_KeySideways);
+
+void BM_RotatePieceByUpKey(benchmark::State& state) {
+    Fixture f(1);
+    f.game.Timer1Timer();
+    for (auto _ : state) {
+        f.game.FormKeyDown(Key::Up);
+    }
+}
+BENCHMARK(BM_RotatePieceByUpKey);
+
+void writeScoreFile(const std::string& path, size_t lines) {
+    std::ofstream out(path, std::ios::binary);
+    const std::string line = Scramble("Some Player|123456", scrambleKey, scrambleEncode) + "\r\n";
+    for (size_t i = 0; i < lines; ++i) {
+        out << line;
+    }
+}
+
+void BM_LoadHighScores(benchmark::State& state) {
+    BenchDir dir;
+    const std::string path = dir.file("zelk.dat");
+    const auto bytes = static_cast<size_t>(state.range(0));
+    writeScoreFile(path, bytes / 20);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LoadHighScores(path));
+    }
+    state.SetLabel(bytes >= 1000000 ? "100 MB file" : "ten-line file");
+}
+BENCHMARK(BM_LoadHighScores)->Arg(200)->Arg(100'000'000);
+
+// A scripted player: a few random moves and turns, then a hard drop, for every
+// piece, through game after game.
+void BM_HeadlessGames(benchmark::State& state) {
+    BenchDir dir;
+    NullPlatform platform;
+    SeededRandom pieces(42);
+    Game game(platform, pieces, dir.file("zelk.dat"));
+    std::minstd_rand moves(7);
+    constexpr std::array<Key, 4> steer = {Key::Left, Key::Right, Key::Up, Key::Left};
+    game.tombol_resetClick();
+    for (auto _ : state) { // one piece each
+        for (unsigned i = moves() % 6; i > 0; --i) {
+            game.FormKeyDown(steer[moves() % steer.size()]);
+        }
+        game.FormKeyDown(Key::Space);
+        game.Timer1Timer();
+        if (game.gameOver()) {
+            game.tombol_resetClick();
+        }
+    }
+    state.counters["pieces/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HeadlessGames);
+
+} // namespace
+} // namespace zelk::bench
+
+BENCHMARK_MAIN();
