@@ -16,6 +16,8 @@ public:
 
     [[nodiscard]] bool enabled() const { return enabled_; }
     [[nodiscard]] int interval() const { return interval_; }
+    // Milliseconds to the next tick; -1 while off.
+    [[nodiscard]] int remainingTime() const { return timer_.remainingTime(); }
     void setEnabled(bool on);
     void setInterval(int milliseconds);
 

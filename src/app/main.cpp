@@ -4,7 +4,25 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+// Without any display Qt aborts with a long plugin report; say it in one line.
+bool displayAvailable() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (!displayAvailable()) {
+        std::fprintf(stderr,
+                     "zelk: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+        return 1;
+    }
     QApplication app(argc, argv);
     const auto mainForm = zelk::startZelk(std::string(zelk::scoreFileName));
     return QApplication::exec();

@@ -7,21 +7,21 @@
 namespace zelk::test {
 namespace {
 
-// Margins of 150 ms either way keep this independent of a busy machine.
-TEST(GameTimer, SameIntervalKeepsTheCountdownAndADifferentOneRestartsIt) {
+TEST(GameTimer, SameValueKeepsTheCountdownAndADifferentOneRestartsIt) {
     GameTimer timer;
-    QSignalSpy ticks(&timer, &GameTimer::tick);
-    timer.setInterval(400);
+    timer.setInterval(10000);
     timer.setEnabled(true);
-    QTest::qWait(250);
-    timer.setInterval(400);
+    QTest::qWait(100);
+    const int left = timer.remainingTime();
+    ASSERT_LE(left, 9950);
+    timer.setInterval(10000);
     timer.setEnabled(true);
-    QTest::qWait(250);
-    EXPECT_EQ(ticks.count(), 1) << "the first tick came 400 ms after the start";
+    EXPECT_LE(timer.remainingTime(), left) << "the same value changes nothing";
 
-    timer.setInterval(401);
-    QTest::qWait(250);
-    EXPECT_EQ(ticks.count(), 1) << "a new interval starts the countdown afresh";
+    timer.setInterval(10001);
+    EXPECT_GT(timer.remainingTime(), 9950) << "a new interval starts the countdown afresh";
+    timer.setEnabled(false);
+    EXPECT_EQ(timer.remainingTime(), -1);
 }
 
 TEST(GameTimer, ReportsEnabledChangesOnlyOnChange) {

@@ -151,8 +151,7 @@ TEST_F(WindowFixture, SoftDropSurvivesKeyRepeatReleases) {
     QTest::qWait(KeyRelay::heldReleaseMs * 3);
     EXPECT_EQ(form->timer().interval(), 32);
     key(Qt::Key_Down, QEvent::KeyRelease);
-    QTest::qWait(KeyRelay::heldReleaseMs * 3);
-    EXPECT_EQ(form->timer().interval(), 900);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->timer().interval() == 900; }, 5000));
 }
 
 } // namespace

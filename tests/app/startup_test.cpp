@@ -118,7 +118,8 @@ TEST_F(StartUp, AboutAndHelpOpenModallyAndARunningGameGoesOn) {
         EXPECT_EQ(form->aboutForm()->windowTitle(), "About Zelk");
         EXPECT_EQ(form->aboutForm()->size(), QSize(312, 332));
         form->timer().setInterval(5);
-        QTest::qWait(30);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return form->game().pieceCells()[0].row > rowBefore; }, 5000));
         rowUnderAbout = form->game().pieceCells()[0].row;
         form->aboutForm()->close();
     });
