@@ -32,12 +32,8 @@ QFont trebuchet(int pixelHeight, bool bold = false) {
 
 } // namespace
 
-TAboutForm::TAboutForm(QWidget* parent) : LazyDialog(parent) {
-    setWindowTitle(QStringLiteral("About Zelk"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(312, 332);
-    setFont(sansSerif(11));
+TAboutForm::TAboutForm(QWidget* parent)
+    : LazyDialog(QStringLiteral("About Zelk"), QSize(312, 332), parent) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);

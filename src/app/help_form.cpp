@@ -1,6 +1,5 @@
 #include "help_form.h"
 
-#include "design_font.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,13 +23,8 @@ QString THelpForm::helpText() {
         .join(QLatin1Char('\n'));
 }
 
-THelpForm::THelpForm(QWidget* parent) : LazyDialog(parent) {
-    setWindowTitle(QStringLiteral("Help"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(249, 201);
-    setFont(sansSerif(11));
-}
+THelpForm::THelpForm(QWidget* parent)
+    : LazyDialog(QStringLiteral("Help"), QSize(249, 201), parent) {}
 
 const QPlainTextEdit* THelpForm::memo() {
     ensureBuilt();

@@ -7,13 +7,8 @@
 
 namespace zelk {
 
-ThighscoreForm::ThighscoreForm(QWidget* parent) : LazyDialog(parent) {
-    setWindowTitle(QStringLiteral("High Score"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(333, 312);
-    setFont(sansSerif(11));
-}
+ThighscoreForm::ThighscoreForm(QWidget* parent)
+    : LazyDialog(QStringLiteral("High Score"), QSize(333, 312), parent) {}
 
 void ThighscoreForm::build() {
     new FixedLabel(QStringLiteral("High Score"), designFont(QStringLiteral("Verdana"), 19, true),

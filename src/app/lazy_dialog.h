@@ -1,15 +1,23 @@
 #pragma once
 
+#include "design_font.h"
+
 #include <QDialog>
 
 namespace zelk {
 
-// A secondary window that exists from start-up but lays out its contents only
-// when first needed: hidden windows then cost the start nothing, and the player
-// sees no difference.
+// A secondary window: a fixed-size dialog frame centred on the screen, which
+// exists from start-up but lays out its contents only when first needed, so
+// that hidden windows cost the start nothing.
 class LazyDialog : public QDialog {
 public:
-    using QDialog::QDialog;
+    LazyDialog(const QString& title, QSize clientSize, QWidget* parent) : QDialog(parent) {
+        setWindowTitle(title);
+        setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+        setFixedSize(clientSize);
+        setFont(sansSerif(11));
+    }
 
     void setVisible(bool visible) override {
         if (visible) {
