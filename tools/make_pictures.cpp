@@ -122,12 +122,15 @@ void drawTileAt(QPainter& painter, int kindIndex, int x, int y, int size) {
     painter.drawImage(QRect(x, y, size, size), tile);
 }
 
-// A dark field with pieces tumbling across it.
+// A dark sky with pieces tumbling across it over a light ground, where the
+// About window's name label stands.
 QImage drawBanner() {
     QImage banner(312, 164, QImage::Format_RGB32);
+    banner.fill(Qt::white);
     QPainter p(&banner);
-    for (int y = 0; y < banner.height(); ++y) {
-        p.setPen(mix(QColor(0x1B2233), QColor(0x3A4766), y / 163.0));
+    constexpr int skyHeight = 118;
+    for (int y = 0; y < skyHeight; ++y) {
+        p.setPen(mix(QColor(0x1B2233), QColor(0x3A4766), y / double(skyHeight - 1)));
         p.drawLine(0, y, banner.width() - 1, y);
     }
     struct Block {
@@ -140,10 +143,10 @@ QImage drawBanner() {
         {1, 17, 4}, {1, 16, 5}, {3, 19, 6}, {3, 20, 6}, {3, 20, 5}, {5, 21, 5},
     }};
     for (const Block& b : blocks) {
-        drawTileAt(p, b.kind, 4 + b.col * 13, 14 + b.row * 13, 14);
+        drawTileAt(p, b.kind, 4 + b.col * 13, 2 + b.row * 13, 14);
     }
     for (int c = 0; c < 24; ++c) {
-        drawTileAt(p, c % 7, c * 13, 150, 14);
+        drawTileAt(p, c % 7, c * 13, skyHeight, 14);
     }
     return banner;
 }
