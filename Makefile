@@ -1,7 +1,7 @@
 # Entry points for people; CMake does the real work.
 JOBS ?= $(shell nproc)
 RELEASE := build/release
-DEBUG := build/debug
+TESTS := build/test
 ASAN := build/asan
 
 .PHONY: run test test-asan bench package deps clean
@@ -14,12 +14,12 @@ $(RELEASE)/CMakeCache.txt:
 
 run: deps $(RELEASE)/CMakeCache.txt
 	cmake --build $(RELEASE) -j $(JOBS) --target zelk
-	@scripts/run-game $(RELEASE)/src/app/zelk
+	$(RELEASE)/src/app/zelk
 
 test: deps
-	cmake -S . -B $(DEBUG) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(DEBUG) -j $(JOBS)
-	cd $(DEBUG) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(TESTS) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(TESTS) -j $(JOBS)
+	cd $(TESTS) && ctest --output-on-failure -j $(JOBS)
 
 # The same suite with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps

@@ -8,8 +8,8 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <fstream>
-#include <optional>
 #include <random>
+#include <vector>
 
 namespace zelk::bench {
 namespace {
@@ -35,15 +35,40 @@ struct Fixture {
     Game game;
 };
 
+// Copies of a started game, handed out a batch at a time so that pausing the
+// clock to make them costs little.
+class GameBatch {
+public:
+    explicit GameBatch(const Game& original) : original_(original) {}
+
+    Game& current(benchmark::State& state) {
+        if (next_ == games_.size()) {
+            state.PauseTiming();
+            games_.clear();
+            for (int i = 0; i < 1000; ++i) {
+                games_.push_back(original_);
+            }
+            next_ = 0;
+            state.ResumeTiming();
+        }
+        return games_[next_];
+    }
+    void advance() { ++next_; }
+
+private:
+    const Game& original_;
+    std::vector<Game> games_;
+    size_t next_ = 0;
+};
+
 void BM_MoveTick(benchmark::State& state) {
     Fixture f(5);
-    std::optional<Game> game(f.game);
+    GameBatch batch(f.game);
     for (auto _ : state) {
-        game->Timer1Timer();
-        if (game->pieceCells()[0].row >= 18) {
-            state.PauseTiming();
-            game.emplace(f.game);
-            state.ResumeTiming();
+        Game& game = batch.current(state);
+        game.Timer1Timer();
+        if (game.pieceCells()[0].row >= 18) {
+            batch.advance(); // the next tick would lock it
         }
     }
 }
@@ -62,13 +87,12 @@ void BM_LockTickFourRows(benchmark::State& state) {
     }
     f.game.FormKeyDown(Key::Up);
     f.game.FormKeyDown(Key::Space);
-    std::optional<Game> game;
+    GameBatch batch(f.game);
     for (auto _ : state) {
-        state.PauseTiming();
-        game.emplace(f.game);
-        state.ResumeTiming();
-        game->Timer1Timer();
-        benchmark::DoNotOptimize(game->score());
+        Game& game = batch.current(state);
+        game.Timer1Timer();
+        benchmark::DoNotOptimize(game.score());
+        batch.advance();
     }
 }
 BENCHMARK(BM_LockTickFourRows);

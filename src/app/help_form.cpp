@@ -1,6 +1,5 @@
 #include "help_form.h"
 
-
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>

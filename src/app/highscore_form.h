@@ -19,10 +19,10 @@ public:
     void ShowHighScores(const HighScoreTable& table);
     void setTexts(const HighScoreTable& table);
 
-    [[nodiscard]] QString nameText(int rank) const;
-    [[nodiscard]] QString scoreText(int rank) const;
-    [[nodiscard]] const QLabel* nameLabel(int rank) const;
-    [[nodiscard]] const QLabel* scoreLabel(int rank) const;
+    [[nodiscard]] QString nameText(int rank);
+    [[nodiscard]] QString scoreText(int rank);
+    [[nodiscard]] const QLabel* nameLabel(int rank);
+    [[nodiscard]] const QLabel* scoreLabel(int rank);
 
 protected:
     void build() override;
