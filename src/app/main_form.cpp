@@ -26,8 +26,16 @@ constexpr int columnWidth = 97;
 
 TMainForm::TMainForm(std::string scoreFilePath, std::unique_ptr<RandomSource> random)
     : platform_(Timer1, this, [this] { syncView(); }), random_(std::move(random)),
-      keys_([this](Key key) { game_->FormKeyDown(key), syncView(); },
-            [this](Key key) { game_->FormKeyUp(key), syncView(); }, this) {
+      keys_(
+          [this](Key key) {
+              game_->FormKeyDown(key);
+              syncView();
+          },
+          [this](Key key) {
+              game_->FormKeyUp(key);
+              syncView();
+          },
+          this) {
     setWindowTitle(QStringLiteral("Zelk - Classic Plomex Game"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -44,18 +52,17 @@ TMainForm::TMainForm(std::string scoreFilePath, std::unique_ptr<RandomSource> ra
     // The start-up order: geometry, rules (level interval, score file, cells, Idle).
     applyBlockGeometry(startBlockSize);
     game_ = std::make_unique<Game>(platform_, *random_, std::move(scoreFilePath));
-    for (int r = 1; r <= Game::rows; ++r) {
-        for (int c = 1; c <= Game::cols; ++c) {
-            auto* cell = new Tkotak(pictures_, Panel1);
-            cell->setGeometry(BlockGeometry{blockSize_}.boardCell(c, r));
-            board_[static_cast<size_t>((r - 1) * Game::cols + (c - 1))] = cell;
-        }
+    // Both grids are stored row by row, in the order the cells are created.
+    for (Tkotak*& cell : board_) {
+        cell = new Tkotak(pictures_, Panel1);
+    }
+    placeBoardCells();
+    for (Tkotak*& cell : preview_) {
+        cell = new Tkotak(pictures_, Panel2);
     }
     for (int r = 1; r <= 3; ++r) {
         for (int c = 1; c <= 4; ++c) {
-            auto* cell = new Tkotak(pictures_, Panel2);
-            cell->setGeometry(BlockGeometry::previewCell(c, r));
-            preview_[static_cast<size_t>((r - 1) * 4 + (c - 1))] = cell;
+            previewCell(c, r)->setGeometry(BlockGeometry::previewCell(c, r));
         }
     }
     connect(&Timer1, &GameTimer::tick, this, &TMainForm::Timer1Timer);
@@ -163,7 +170,11 @@ void TMainForm::ganti_blocksize(QAction* sender) {
     const int size = sender == menu_.Small1 ? 20 : sender == menu_.Large1 ? 30 : 25;
     sender->setChecked(true);
     applyBlockGeometry(size);
-    const BlockGeometry g{size};
+    placeBoardCells();
+}
+
+void TMainForm::placeBoardCells() {
+    const BlockGeometry g{blockSize_};
     for (int r = 1; r <= Game::rows; ++r) {
         for (int c = 1; c <= Game::cols; ++c) {
             boardCell(c, r)->setGeometry(g.boardCell(c, r));

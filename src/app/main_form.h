@@ -76,6 +76,7 @@ private:
     void buildPanels();
     void connectMenu();
     void applyBlockGeometry(int size);
+    void placeBoardCells();
     void syncView();
 
     TilePictures pictures_;

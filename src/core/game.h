@@ -41,7 +41,9 @@ public:
     [[nodiscard]] const HighScoreTable& highScores() const { return highScores_; }
     [[nodiscard]] const std::string& levelCaption() const { return levelCaption_; }
     [[nodiscard]] const std::string& scoreCaption() const { return scoreCaption_; }
-    [[nodiscard]] bool pauseCoverShown() const { return pauseCoverShown_; }
+    // Panel_pause follows the pause, except before the first game, which starts
+    // paused with the board uncovered.
+    [[nodiscard]] bool pauseCoverShown() const { return paused_ && piecesSpawned_ > 0; }
     [[nodiscard]] GameState state() const;
 
     [[nodiscard]] const PieceCells& pieceCells() const { return piece_; }
@@ -61,9 +63,8 @@ public:
     static constexpr int cols = 10;
     static constexpr int rows = 20;
 
-    // Test hooks: lay out a position the way play would reach it.
+    // Test hook: lays out a position the way play would reach it.
     void placeSettledBlock(int c, int r, int kind);
-    void setScoreForTest(int score) { score_ = score; }
 
 private:
     // falling piece
@@ -124,10 +125,9 @@ private:
 
     HighScoreTable highScores_;
 
-    // Panel3, Panel4 and Panel_pause as the rules last wrote them.
+    // Panel3 and Panel4 as the last tick that ran wrote them.
     std::string levelCaption_ = "LEVEL 1";
     std::string scoreCaption_ = "0";
-    bool pauseCoverShown_ = false;
 };
 
 } // namespace zelk

@@ -16,7 +16,6 @@ void Game::NewGame() {
     }
     gameOver_ = false;
     paused_ = false;
-    pauseCoverShown_ = false;
     piecesSpawned_ = 0;
     score_ = 0;
     pieceBonus_ = 0;
@@ -28,7 +27,6 @@ void Game::NewGame() {
 
 void Game::TogglePause() {
     paused_ = !paused_;
-    pauseCoverShown_ = paused_;
 }
 
 void Game::FormKeyDown(Key key) {

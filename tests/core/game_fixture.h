@@ -13,6 +13,14 @@ namespace zelk::test {
 
 using CellSet = std::set<std::pair<int, int>>;
 
+inline CellSet toSet(const PieceCells& cells) {
+    CellSet set;
+    for (const CellPos& p : cells) {
+        set.insert({p.col, p.row});
+    }
+    return set;
+}
+
 // A game on a fake platform with scripted pieces and its own score file.
 class GameFixture : public ::testing::Test {
 protected:
@@ -61,13 +69,7 @@ protected:
         }
     }
 
-    [[nodiscard]] CellSet pieceCells() const {
-        CellSet cells;
-        for (const CellPos& p : game->pieceCells()) {
-            cells.insert({p.col, p.row});
-        }
-        return cells;
-    }
+    [[nodiscard]] CellSet pieceCells() const { return toSet(game->pieceCells()); }
     [[nodiscard]] CellSet shownCells(const Grid& grid) const {
         CellSet cells;
         for (int r = 1; r <= grid.rows(); ++r) {
@@ -93,13 +95,5 @@ protected:
     ScriptedRandom random;
     std::unique_ptr<Game> game;
 };
-
-inline CellSet toSet(const PieceCells& cells) {
-    CellSet set;
-    for (const CellPos& p : cells) {
-        set.insert({p.col, p.row});
-    }
-    return set;
-}
 
 } // namespace zelk::test
