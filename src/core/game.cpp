@@ -2,7 +2,6 @@
 
 #include "platform.h"
 #include "random_source.h"
-#include "score_file.h"
 #include "scoring.h"
 
 #include <utility>
@@ -10,9 +9,9 @@
 namespace zelk {
 
 Game::Game(Platform& platform, RandomSource& random, std::string scoreFilePath)
-    : platform_(platform), random_(random), scoreFilePath_(std::move(scoreFilePath)) {
+    : platform_(platform), random_(random), scoreFile_(std::move(scoreFilePath)) {
     dropInterval_ = firstLevelInterval;
-    highScores_ = LoadHighScores(scoreFilePath_);
+    highScores_ = scoreFile_.load();
     for (int r = 1; r <= preview_.rows(); ++r) {
         for (int c = 1; c <= preview_.cols(); ++c) {
             preview_.at(c, r).picture = 1; // preview cells start holding the red tile

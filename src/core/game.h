@@ -4,6 +4,7 @@
 #include "high_score_table.h"
 #include "keys.h"
 #include "piece_tables.h"
+#include "shared_score_file.h"
 
 #include <array>
 #include <cstdint>
@@ -100,7 +101,7 @@ private:
 
     Platform& platform_;
     RandomSource& random_;
-    std::string scoreFilePath_;
+    SharedScoreFile scoreFile_;
 
     Grid board_{cols, rows};
     Grid preview_{4, 3};

@@ -2,20 +2,37 @@
 #include "game.h"
 
 #include "platform.h"
-#include "score_file.h"
 
 namespace zelk {
 
+// Another game in the same folder may have saved since this one read the file:
+// its table is read in under the lock before this score is ranked, and again
+// before this one is entered and saved, so neither result overwrites the other.
+// The lock is not held while the player types a name.
 void Game::GameOverSequence() {
     platform_.setTimerEnabled(false);
     platform_.showMessage("GAME OVER");
-    if (highScores_.qualifies(score_)) {
-        highScores_.enterLast(platform_.promptText("Selamat", "Enter your name", maxPromptLength),
-                              score_);
+    bool entitled = false;
+    {
+        const ScoreFileLock lock = scoreFile_.lock();
+        scoreFile_.refresh(highScores_, lock);
+        entitled = highScores_.qualifies(score_);
     }
-    highScores_.cleanLastName();
-    highScores_.sort();
-    const SaveResult saved = SaveHighScores(scoreFilePath_, highScores_);
+    std::string name;
+    if (entitled) {
+        name = platform_.promptText("Selamat", "Enter your name", maxPromptLength);
+    }
+    SaveResult saved;
+    {
+        const ScoreFileLock lock = scoreFile_.lock();
+        scoreFile_.refresh(highScores_, lock);
+        if (entitled && highScores_.qualifies(score_)) {
+            highScores_.enterLast(std::move(name), score_);
+        }
+        highScores_.cleanLastName();
+        highScores_.sort();
+        saved = scoreFile_.save(highScores_, lock);
+    }
     if (!saved.ok) {
         platform_.showMessage(saved.error);
     }

@@ -3,6 +3,7 @@
 #include "high_score_table.h"
 
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,16 +26,34 @@ HighScoreTable tableFromLines(const std::vector<std::string>& lines);
 // The bytes of a saved file: ten scrambled lines, each ending with CR LF.
 std::string encodeTable(const HighScoreTable& table);
 
-// Reads the table from the file at path; a missing file is created with the
-// default table at once. Never fails: unreadable files give the defaults.
+// Reads the table from the file at path (links followed); a missing file is
+// created with the default table at once. Never fails and never blocks: anything
+// but a readable regular file gives the defaults and is left alone.
 HighScoreTable LoadHighScores(const std::string& path);
+
+// The table in the regular file at path, or nothing when it is not one or
+// cannot be read. Opens without blocking, so a pipe or a device cannot stall it.
+std::optional<HighScoreTable> readTableFile(const std::string& path);
 
 struct SaveResult {
     bool ok = true;
     std::string error; // a sentence for the player when !ok
 };
 
-// Replaces the file atomically: the old file stays whole if anything goes wrong.
+// Writes the table where the player means it to go. A symbolic link is followed
+// and stays a link. The file is replaced atomically by a temporary file beside
+// it; when the folder takes no new file but the file itself is writable, it is
+// rewritten in place. An existing file keeps its mode (and owner and group where
+// allowed); a new one gets 0666 less the umask. A file the player cannot write,
+// or anything but a regular file, is never touched: the save fails.
 SaveResult SaveHighScores(const std::string& path, const HighScoreTable& table);
+
+// The one message a failed save gives the player: the file and the reason.
+SaveResult failedSave(const std::string& path, const std::string& reason);
+
+// The file a save of path writes: symbolic links in the last part of the path
+// followed, a dangling link giving the file it would create. Empty, with err set
+// (ELOOP for a loop), when the links cannot be followed.
+std::string followLinks(const std::string& path, int& err);
 
 } // namespace zelk

@@ -35,6 +35,9 @@ public:
     std::string promptText(const std::string& caption, const std::string& prompt,
                            int maxLength) override {
         prompts.push_back(caption + "/" + prompt + "/" + std::to_string(maxLength));
+        if (onPrompt) {
+            onPrompt();
+        }
         return nameToType;
     }
     void showHighScores(const HighScoreTable& table) override {
@@ -52,6 +55,7 @@ public:
     bool confirmAnswer = false;
     std::vector<std::string> prompts;
     std::string nameToType;
+    std::function<void()> onPrompt;
     std::vector<HighScoreTable> shownTables;
     std::function<void()> onShowHighScores;
 };

@@ -21,6 +21,17 @@ inline CellSet toSet(const PieceCells& cells) {
     return set;
 }
 
+// Squares stacked in columns 5-6: the tenth cannot enter, and the game ends
+// with 9 x 10 + (17 + 15 + ... + 1) = 171 points.
+inline void playStackedSquaresToGameOver(Game& game, ScriptedRandom& random) {
+    random.script = {5, 5};
+    game.tombol_resetClick();
+    while (!game.gameOver()) {
+        game.FormKeyDown(Key::Space);
+        game.Timer1Timer();
+    }
+}
+
 // A game on a fake platform with scripted pieces and its own score file.
 class GameFixture : public ::testing::Test {
 protected:
@@ -29,14 +40,7 @@ protected:
     // Starts the program again on the same score file, as a fresh run would.
     void restartProgram() { game = std::make_unique<Game>(platform, random, dir.file("zelk.dat")); }
 
-    // Squares stacked in columns 5-6: the tenth cannot enter, and the game ends
-    // with 9 x 10 + (17 + 15 + ... + 1) = 171 points.
-    void playStackedSquaresToGameOver() {
-        startGame(5, 5);
-        while (!game->gameOver()) {
-            dropAndLock();
-        }
-    }
+    void playStackedSquaresToGameOver() { test::playStackedSquaresToGameOver(*game, random); }
 
     // Starts a game whose first piece is `first` and whose preview shows `next`.
     void startGame(int first, int next) {

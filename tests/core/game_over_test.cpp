@@ -127,6 +127,19 @@ TEST_F(GameOver, FailedSaveKeepsTheTableAndTellsThePlayerOnce) {
     EXPECT_EQ(game->state(), GameState::Running) << "the game goes on";
 }
 
+// The scrambler does not bring back every character; the table in memory is
+// the one that counts until the program starts again.
+TEST_F(GameOver, NamesShowAsTypedUntilTheProgramStartsAgain) {
+    platform.nameToType = "Ann~";
+    playStackedSquaresToGameOver();
+    platform.nameToType = "Bob";
+    playStackedSquaresToGameOver();
+    EXPECT_EQ(platform.shownTables.back().names[0], "Ann~");
+    EXPECT_EQ(platform.shownTables.back().names[1], "Bob");
+    restartProgram();
+    EXPECT_EQ(game->highScores().names[0], "Annb") << "code 126 comes back as 98";
+}
+
 TEST_F(GameOver, SequenceStopsTheTimerBeforeTheMessage) {
     bool timerOffAtMessage = false;
     platform.onShowHighScores = [&] { timerOffAtMessage = !platform.enabled; };

@@ -135,33 +135,6 @@ TEST(ScoreFile, ReadingStopsAfterTenLinesOrTheCap) {
     EXPECT_EQ(read[0].size(), maxScoreFileRead);
 }
 
-TEST(ScoreFile, DirectoryNamedLikeTheFileGivesDefaultsAndAFailedSave) {
-    TempDir dir;
-    std::filesystem::create_directory(dir.path() / "zelk.dat");
-    EXPECT_EQ(LoadHighScores(dir.file("zelk.dat")), HighScoreTable::defaults());
-    const SaveResult saved = SaveHighScores(dir.file("zelk.dat"), HighScoreTable::defaults());
-    EXPECT_FALSE(saved.ok);
-    EXPECT_NE(saved.error.find("zelk.dat"), std::string::npos) << saved.error;
-    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "zelk.dat"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
-        << "no temporary file is left behind";
-}
-
-TEST(ScoreFile, FailedSaveIntoAReadOnlyDirectoryKeepsTheOldFile) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind root";
-    }
-    TempDir dir;
-    const HighScoreTable old = HighScoreTable::defaults();
-    ASSERT_TRUE(SaveHighScores(dir.file("zelk.dat"), old).ok);
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::owner_exec);
-    HighScoreTable changed = old;
-    changed.scores[0] = 99;
-    EXPECT_FALSE(SaveHighScores(dir.file("zelk.dat"), changed).ok);
-    EXPECT_EQ(dir.read("zelk.dat"), encodeTable(old));
-}
-
 TEST(ScoreFile, UnreadableFileGivesDefaults) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "permissions do not bind root";
@@ -177,7 +150,7 @@ TEST(ScoreFile, SaveIntoAMissingDirectoryFailsWithTheReason) {
     const SaveResult saved =
         SaveHighScores((dir.path() / "gone" / "zelk.dat").string(), HighScoreTable::defaults());
     EXPECT_FALSE(saved.ok);
-    EXPECT_NE(saved.error.find("No such file or directory"), std::string::npos) << saved.error;
+    EXPECT_NE(saved.error.find("the folder does not exist"), std::string::npos) << saved.error;
 }
 
 } // namespace

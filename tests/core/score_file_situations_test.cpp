@@ -1,0 +1,177 @@
+// The score file among the things a real folder can hold: pipes, devices,
+// links, read-only files and folders, and the player's umask. Run again as an
+// ordinary user, where the permission cases bind.
+#include "score_file.h"
+#include "temp_dir.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zelk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+HighScoreTable storedTable() {
+    HighScoreTable table = HighScoreTable::defaults();
+    table.names[0] = "Ann";
+    table.scores[0] = 300;
+    return table;
+}
+
+HighScoreTable newTable() {
+    HighScoreTable table = HighScoreTable::defaults();
+    table.names[0] = "Neo";
+    table.scores[0] = 500;
+    return table;
+}
+
+mode_t modeOf(const fs::path& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+struct Situation {
+    const char* what;
+    std::function<void(const TempDir&)> arrange;
+    bool loadsTheStoredTable;
+    const char* saveFailsWith; // nullptr: the save succeeds
+    std::function<void(const TempDir&)> check;
+    bool permissionCase = false; // root ignores permissions
+    mode_t umask = 022;
+};
+
+void PrintTo(const Situation& c, std::ostream* os) {
+    *os << c.what;
+}
+
+void storeAt(const TempDir& dir, const std::string& name) {
+    dir.write(name, encodeTable(storedTable()));
+}
+
+class ScoreFileSituations : public ::testing::TestWithParam<Situation> {};
+
+TEST_P(ScoreFileSituations, LoadAndSaveDoWhatThePlayerMeans) {
+    const Situation& c = GetParam();
+    if (c.permissionCase && ::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not bind root";
+    }
+    TempDir dir;
+    c.arrange(dir);
+    const std::string path = dir.file("zelk.dat");
+    const mode_t playerMask = ::umask(c.umask);
+    const HighScoreTable loaded = LoadHighScores(path);
+    const SaveResult saved = SaveHighScores(path, newTable());
+    ::umask(playerMask);
+
+    EXPECT_EQ(loaded, c.loadsTheStoredTable ? storedTable() : HighScoreTable::defaults());
+    if (c.saveFailsWith == nullptr) {
+        EXPECT_TRUE(saved.ok) << saved.error;
+    } else {
+        EXPECT_FALSE(saved.ok);
+        EXPECT_NE(saved.error.find("\"" + path + "\""), std::string::npos) << saved.error;
+        EXPECT_NE(saved.error.find(c.saveFailsWith), std::string::npos) << saved.error;
+    }
+    c.check(dir);
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+            << "left behind: " << entry.path().filename();
+    }
+}
+
+void isFifo(const TempDir& dir) {
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir.path() / "zelk.dat")));
+}
+
+void linksTo(const TempDir& dir, const fs::path& to) {
+    ASSERT_TRUE(fs::is_symlink(dir.path() / "zelk.dat"));
+    EXPECT_EQ(fs::read_symlink(dir.path() / "zelk.dat"), to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, ScoreFileSituations,
+    ::testing::Values(
+        Situation{
+            "a FIFO is neither read nor written",
+            [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.file("zelk.dat").c_str(), 0600), 0); },
+            false, "zelk.dat is not a regular file", isFifo},
+        Situation{"a link to an endless device is neither read nor written",
+                  [](const TempDir& d) { fs::create_symlink("/dev/zero", d.path() / "zelk.dat"); },
+                  false, "zelk.dat is not a regular file",
+                  [](const TempDir& d) { linksTo(d, "/dev/zero"); }},
+        Situation{"a link to a real file is followed and stays a link",
+                  [](const TempDir& d) {
+                      fs::create_directory(d.path() / "keep");
+                      storeAt(d, "keep/real.dat");
+                      fs::create_symlink("keep/real.dat", d.path() / "zelk.dat");
+                  },
+                  true, nullptr,
+                  [](const TempDir& d) {
+                      linksTo(d, "keep/real.dat");
+                      EXPECT_EQ(d.read("keep/real.dat"), encodeTable(newTable()));
+                  }},
+        Situation{"a dangling link creates the file it points to",
+                  [](const TempDir& d) { fs::create_symlink("real.dat", d.path() / "zelk.dat"); },
+                  false, nullptr,
+                  [](const TempDir& d) {
+                      linksTo(d, "real.dat");
+                      EXPECT_EQ(d.read("real.dat"), encodeTable(newTable()));
+                  }},
+        Situation{"a link loop gives the defaults and a failed save",
+                  [](const TempDir& d) {
+                      fs::create_symlink("loop.dat", d.path() / "zelk.dat");
+                      fs::create_symlink("zelk.dat", d.path() / "loop.dat");
+                  },
+                  false, "loop", [](const TempDir& d) { linksTo(d, "loop.dat"); }},
+        Situation{"a read-only file is not replaced",
+                  [](const TempDir& d) {
+                      storeAt(d, "zelk.dat");
+                      fs::permissions(d.path() / "zelk.dat", fs::perms(0444));
+                  },
+                  true, "the file is read-only",
+                  [](const TempDir& d) {
+                      EXPECT_EQ(d.read("zelk.dat"), encodeTable(storedTable()));
+                      EXPECT_EQ(modeOf(d.path() / "zelk.dat"), 0444U);
+                  },
+                  true},
+        Situation{"a writable file in a read-only folder is rewritten in place",
+                  [](const TempDir& d) {
+                      storeAt(d, "zelk.dat");
+                      fs::permissions(d.path(), fs::perms(0555));
+                  },
+                  true, nullptr,
+                  [](const TempDir& d) { EXPECT_EQ(d.read("zelk.dat"), encodeTable(newTable())); },
+                  true},
+        Situation{"a new file in a read-only folder fails in words",
+                  [](const TempDir& d) { fs::permissions(d.path(), fs::perms(0555)); }, false,
+                  "the folder cannot be written",
+                  [](const TempDir& d) { EXPECT_FALSE(fs::exists(d.path() / "zelk.dat")); }, true},
+        Situation{"a folder named zelk.dat is left alone",
+                  [](const TempDir& d) { fs::create_directory(d.path() / "zelk.dat"); }, false,
+                  "zelk.dat is a folder",
+                  [](const TempDir& d) { EXPECT_TRUE(fs::is_directory(d.path() / "zelk.dat")); }},
+        Situation{"a new file takes umask 027", [](const TempDir&) {}, false, nullptr,
+                  [](const TempDir& d) { EXPECT_EQ(modeOf(d.path() / "zelk.dat"), 0640U); }, false,
+                  027},
+        Situation{"a new file takes umask 002", [](const TempDir&) {}, false, nullptr,
+                  [](const TempDir& d) { EXPECT_EQ(modeOf(d.path() / "zelk.dat"), 0664U); }, false,
+                  002},
+        Situation{"a private file stays private",
+                  [](const TempDir& d) {
+                      storeAt(d, "zelk.dat");
+                      fs::permissions(d.path() / "zelk.dat", fs::perms(0600));
+                  },
+                  true, nullptr,
+                  [](const TempDir& d) {
+                      EXPECT_EQ(modeOf(d.path() / "zelk.dat"), 0600U);
+                      EXPECT_EQ(d.read("zelk.dat"), encodeTable(newTable()));
+                  }}),
+    [](const ::testing::TestParamInfo<Situation>& info) { return std::to_string(info.index); });
+
+} // namespace
+} // namespace zelk::test
