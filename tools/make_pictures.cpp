@@ -2,7 +2,7 @@
 // BMP, written byte by byte so the format is exact), the two About pictures and
 // the program icon at the hicolor sizes.
 //
-// usage: make_pictures OUTPUT_DIR
+// usage: make_pictures OUTPUT_DIR ICON_SIZE...
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -184,8 +185,8 @@ QImage drawIcon(int size) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_pictures OUTPUT_DIR\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: make_pictures OUTPUT_DIR ICON_SIZE...\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -199,8 +200,9 @@ int main(int argc, char** argv) {
     }
     ok &= writeBmp24(drawBanner(), out.filePath("banner.bmp"));
     ok &= writeBmp24(drawBadge(), out.filePath("badge.bmp"));
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        ok &= drawIcon(size).save(out.filePath(QString("zelk-%1.png").arg(size)));
+    for (int i = 2; i < argc; ++i) {
+        const int size = std::atoi(argv[i]);
+        ok &= size > 0 && drawIcon(size).save(out.filePath(QString("zelk-%1.png").arg(size)));
     }
     return ok ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "main_form.h"
 #include "score_file.h"
 #include "startup.h"
@@ -9,8 +10,8 @@
 namespace {
 
 // Without any display Qt aborts with a long plugin report; say it in one line.
-bool displayAvailable() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+bool displayAvailable(const zelk::CommandLine& commandLine) {
+    return commandLine.platformChosen || !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
@@ -18,7 +19,11 @@ bool displayAvailable() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!displayAvailable()) {
+    const zelk::CommandLine commandLine = zelk::readCommandLine(argc, argv);
+    if (commandLine.exitStatus) {
+        return *commandLine.exitStatus;
+    }
+    if (!displayAvailable(commandLine)) {
         std::fprintf(stderr,
                      "zelk: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
         return 1;
