@@ -35,8 +35,20 @@ void Panel::setColours(const QColor& background, const QColor& text) {
 
 ClickPanel::ClickPanel(const QString& caption, QWidget* parent) : Panel(caption, parent) {}
 
+void ClickPanel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+    }
+    Panel::mousePressEvent(event);
+}
+
 void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    const bool click = event->button() == Qt::LeftButton && pressed_ &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = false;
+    }
+    if (click) {
         emit clicked();
     }
     Panel::mouseReleaseEvent(event);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace zelk {
 
@@ -15,7 +16,9 @@ public:
     void setColours(const QColor& background, const QColor& text = QColor());
 };
 
-// A panel that acts on a mouse click and never takes the keyboard focus.
+// A panel that acts on a mouse click and never takes the keyboard focus. A click
+// is a left press and its release over the panel; the second press of a double
+// click is not a new press, so a double click acts once.
 class ClickPanel : public Panel {
     Q_OBJECT
 public:
@@ -25,7 +28,13 @@ signals:
     void clicked();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    // Qt passes a double click on as a press by default; here it is not one.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
 };
 
 } // namespace zelk

@@ -2,9 +2,9 @@
 
 #include "clock_random.h"
 #include "main_form.h"
+#include "screen_centring.h"
 
 #include <QApplication>
-#include <QScreen>
 
 namespace zelk {
 
@@ -12,11 +12,7 @@ std::unique_ptr<TMainForm> startZelk(const std::string& scoreFilePath) {
     QApplication::setApplicationName(QStringLiteral("Zelk"));
     auto mainForm = std::make_unique<TMainForm>(scoreFilePath, std::make_unique<ClockRandom>());
     mainForm->createSecondaryWindows();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = mainForm->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        mainForm->move(frame.topLeft());
-    }
+    (new ScreenCentring(mainForm.get(), nullptr))->centre(); // owned by the window
     mainForm->show();
     mainForm->activateWindow();
     mainForm->setFocus();

@@ -3,6 +3,7 @@
 #include "fakes.h"
 #include "main_form.h"
 #include "panel.h"
+#include "screen_centring.h"
 #include "temp_dir.h"
 #include "tkotak.h"
 
