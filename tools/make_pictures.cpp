@@ -1,8 +1,8 @@
-// Draws the game's own pictures: the seven 20 x 20 tiles (24-bit uncompressed
-// BMP, written byte by byte so the format is exact), the two About pictures and
-// the program icon at the hicolor sizes.
+// Draws the game's own pictures: the seven 20 x 20 tiles and the two About
+// pictures (24-bit uncompressed BMP), each also at the denser scales asked for
+// (NAME@2x.bmp ...), and the program icon at the hicolor sizes.
 //
-// usage: make_pictures OUTPUT_DIR ICON_SIZE...
+// usage: make_pictures OUTPUT_DIR DENSITIES ICON_SIZES
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -11,9 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <string>
+#include <vector>
 
 namespace {
 
@@ -49,90 +47,68 @@ int mottle(int x, int y, int seed) {
     return static_cast<int>(h % 13) - 6;
 }
 
-QImage drawTile(QRgb faceRgb, int seed) {
+// A tile drawn for `scale` device pixels per design pixel: the bevels keep their
+// design widths, and the mottle is as fine as the pixels, so that a dense
+// screen gets detail instead of enlarged pixels. Scale 1 is the design itself.
+QImage drawTile(QRgb faceRgb, int seed, int scale) {
     const QColor face(faceRgb);
     const QColor white(Qt::white);
     const QColor black(Qt::black);
-    QImage tile(tileSize, tileSize, QImage::Format_RGB32);
-    for (int y = 0; y < tileSize; ++y) {
-        for (int x = 0; x < tileSize; ++x) {
+    const int size = tileSize * scale;
+    QImage tile(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             const int n = mottle(x, y, seed);
             QColor c(qBound(0, face.red() + n, 255), qBound(0, face.green() + n, 255),
                      qBound(0, face.blue() + n, 255));
-            const int fromRight = tileSize - 1 - x;
-            const int fromBottom = tileSize - 1 - y;
+            // Where the pixel lies in design pixels.
+            const int designX = x / scale;
+            const int designY = y / scale;
+            const int fromRight = tileSize - 1 - designX;
+            const int fromBottom = tileSize - 1 - designY;
             if (fromRight < 3 || fromBottom < 3) {
                 const int depth = std::min(fromRight, fromBottom); // 0 = outermost
                 c = mix(face, black, depth == 0 ? 0.85 : depth == 1 ? 0.6 : 0.35);
-            } else if (y < 3) {
-                c = mix(face, white, y == 0 ? 0.85 : y == 1 ? 0.6 : 0.35);
-            } else if (x == 2) {
+            } else if (designY < 3) {
+                c = mix(face, white, designY == 0 ? 0.85 : designY == 1 ? 0.6 : 0.35);
+            } else if (designX == 2) {
                 c = mix(face, white, 0.5);
+            }
+            if (designX == 0 && designY == 0) {
+                c = QColor(250, 250, 250);
             }
             tile.setPixel(x, y, c.rgb());
         }
     }
-    tile.setPixel(0, 0, qRgb(250, 250, 250));
     return tile;
 }
 
-void putLe(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    }
+// 24 bits per pixel, uncompressed, rows bottom-up, marked 96 dpi: what Qt writes
+// for an RGB32 image.
+bool saveBmp(QImage image, const QString& path) {
+    constexpr int dotsPerMetreAt96Dpi = 3780;
+    image.setDotsPerMeterX(dotsPerMetreAt96Dpi);
+    image.setDotsPerMeterY(dotsPerMetreAt96Dpi);
+    return image.save(path, "BMP");
 }
 
-// BITMAPFILEHEADER + BITMAPINFOHEADER, 24 bits per pixel, BI_RGB, rows bottom-up.
-bool writeBmp24(const QImage& image, const QString& path) {
-    const int w = image.width();
-    const int h = image.height();
-    const int rowBytes = (w * 3 + 3) & ~3;
-    const auto pixelBytes = static_cast<std::uint32_t>(rowBytes * h);
-    std::string out;
-    out += "BM";
-    putLe(out, 54 + pixelBytes, 4);
-    putLe(out, 0, 4);
-    putLe(out, 54, 4);
-    putLe(out, 40, 4);
-    putLe(out, static_cast<std::uint32_t>(w), 4);
-    putLe(out, static_cast<std::uint32_t>(h), 4);
-    putLe(out, 1, 2);
-    putLe(out, 24, 2);
-    putLe(out, 0, 4); // no compression
-    putLe(out, pixelBytes, 4);
-    putLe(out, 3780, 4); // 96 dpi
-    putLe(out, 3780, 4);
-    putLe(out, 0, 4);
-    putLe(out, 0, 4);
-    for (int y = h - 1; y >= 0; --y) {
-        for (int x = 0; x < w; ++x) {
-            const QRgb p = image.pixel(x, y);
-            out.push_back(static_cast<char>(qBlue(p)));
-            out.push_back(static_cast<char>(qGreen(p)));
-            out.push_back(static_cast<char>(qRed(p)));
-        }
-        out.append(static_cast<size_t>(rowBytes - w * 3), '\0');
-    }
-    std::ofstream file(path.toStdString(), std::ios::binary);
-    file.write(out.data(), static_cast<std::streamsize>(out.size()));
-    return static_cast<bool>(file);
-}
-
-void drawTileAt(QPainter& painter, int kindIndex, int x, int y, int size) {
-    const QImage tile = drawTile(tileColours[static_cast<size_t>(kindIndex)].face, kindIndex);
+void drawTileAt(QPainter& painter, int kindIndex, int x, int y, int size, int scale = 1) {
+    const QImage tile =
+        drawTile(tileColours[static_cast<size_t>(kindIndex)].face, kindIndex, scale);
     painter.drawImage(QRect(x, y, size, size), tile);
 }
 
 // A dark sky with pieces tumbling across it over a light ground, where the
 // About window's name label stands.
-QImage drawBanner() {
-    QImage banner(312, 164, QImage::Format_RGB32);
+QImage drawBanner(int scale) {
+    QImage banner(312 * scale, 164 * scale, QImage::Format_RGB32);
     banner.fill(Qt::white);
     QPainter p(&banner);
+    p.scale(scale, scale);
     constexpr int skyHeight = 118;
     for (int y = 0; y < skyHeight; ++y) {
-        p.setPen(mix(QColor(0x1B2233), QColor(0x3A4766), y / double(skyHeight - 1)));
-        p.drawLine(0, y, banner.width() - 1, y);
+        p.fillRect(QRect(0, y, 312, 1),
+                   mix(QColor(0x1B2233), QColor(0x3A4766), y / double(skyHeight - 1)));
     }
     struct Block {
         int kind, col, row;
@@ -144,20 +120,21 @@ QImage drawBanner() {
         {1, 17, 4}, {1, 16, 5}, {3, 19, 6}, {3, 20, 6}, {3, 20, 5}, {5, 21, 5},
     }};
     for (const Block& b : blocks) {
-        drawTileAt(p, b.kind, 4 + b.col * 13, 2 + b.row * 13, 14);
+        drawTileAt(p, b.kind, 4 + b.col * 13, 2 + b.row * 13, 14, scale);
     }
     for (int c = 0; c < 24; ++c) {
-        drawTileAt(p, c % 7, c * 13, skyHeight, 14);
+        drawTileAt(p, c % 7, c * 13, skyHeight, 14, scale);
     }
     return banner;
 }
 
-QImage drawBadge() {
-    QImage badge(160, 45, QImage::Format_RGB32);
+QImage drawBadge(int scale) {
+    QImage badge(160 * scale, 45 * scale, QImage::Format_RGB32);
     badge.fill(Qt::white);
     QPainter p(&badge);
+    p.scale(scale, scale);
     for (int i = 0; i < 7; ++i) {
-        drawTileAt(p, i, 4 + i * 22, 12, 21);
+        drawTileAt(p, i, 4 + i * 22, 12, 21, scale);
     }
     return badge;
 }
@@ -182,11 +159,34 @@ QImage drawIcon(int size) {
     return icon;
 }
 
+// "1,2,4" -> {1, 2, 4}; nothing for anything but positive numbers.
+std::vector<int> numbers(const char* list) {
+    std::vector<int> out;
+    for (const QString& item : QString::fromLatin1(list).split(QLatin1Char(','))) {
+        bool ok = false;
+        const int n = item.toInt(&ok);
+        if (!ok || n <= 0) {
+            return {};
+        }
+        out.push_back(n);
+    }
+    return out;
+}
+
+// "MERAH.bmp" at density 1, "MERAH@2x.bmp" at 2: the names Qt gives dense pictures.
+QString atDensity(const QString& base, int density, const char* ext) {
+    return density == 1 ? QString("%1.%2").arg(base, ext)
+                        : QString("%1@%2x.%3").arg(base).arg(density).arg(ext);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: make_pictures OUTPUT_DIR ICON_SIZE...\n");
+    const std::vector<int> densities = argc == 4 ? numbers(argv[2]) : std::vector<int>{};
+    const std::vector<int> iconSizes = argc == 4 ? numbers(argv[3]) : std::vector<int>{};
+    if (densities.empty() || iconSizes.empty()) {
+        std::fprintf(stderr, "usage: make_pictures OUTPUT_DIR DENSITIES ICON_SIZES\n"
+                             "  e.g. make_pictures out 1,2,4 16,32,48\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -194,15 +194,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool ok = true;
-    for (size_t i = 0; i < tileColours.size(); ++i) {
-        ok &= writeBmp24(drawTile(tileColours[i].face, static_cast<int>(i)),
-                         out.filePath(QString(tileColours[i].name) + ".bmp"));
+    for (const int density : densities) {
+        for (size_t i = 0; i < tileColours.size(); ++i) {
+            ok &= saveBmp(drawTile(tileColours[i].face, static_cast<int>(i), density),
+                          out.filePath(atDensity(tileColours[i].name, density, "bmp")));
+        }
+        ok &= saveBmp(drawBanner(density), out.filePath(atDensity("banner", density, "bmp")));
+        ok &= saveBmp(drawBadge(density), out.filePath(atDensity("badge", density, "bmp")));
     }
-    ok &= writeBmp24(drawBanner(), out.filePath("banner.bmp"));
-    ok &= writeBmp24(drawBadge(), out.filePath("badge.bmp"));
-    for (int i = 2; i < argc; ++i) {
-        const int size = std::atoi(argv[i]);
-        ok &= size > 0 && drawIcon(size).save(out.filePath(QString("zelk-%1.png").arg(size)));
+    for (const int size : iconSizes) {
+        ok &= drawIcon(size).save(out.filePath(QString("zelk-%1.png").arg(size)));
     }
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "about_form.h"
 
+#include "dense_picture.h"
 #include "design_font.h"
 
 #include <QLabel>
@@ -20,7 +21,7 @@ QLabel* textLabel(QWidget* parent, const QString& text, const QFont& font, QRect
 
 QLabel* pictureLabel(QWidget* parent, const QString& resource, QRect geometry) {
     auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap(resource));
+    label->setPixmap(DensePicture(resource).forRatio(parent->devicePixelRatioF()));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(geometry);
     return label;

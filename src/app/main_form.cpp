@@ -11,6 +11,7 @@
 #include "tkotak.h"
 
 #include <QActionGroup>
+#include <QDir>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -21,6 +22,16 @@ namespace {
 
 constexpr QColor silver{0xC0, 0xC0, 0xC0};
 constexpr int columnWidth = 97;
+
+// Every size the icon was drawn at, so that each place and density gets its own.
+QIcon builtInIcon() {
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString& name : icons.entryList(QDir::Files)) {
+        icon.addFile(icons.filePath(name));
+    }
+    return icon;
+}
 
 } // namespace
 
@@ -40,7 +51,7 @@ TMainForm::TMainForm(std::string scoreFilePath, std::unique_ptr<RandomSource> ra
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zelk-64.png")));
+    setWindowIcon(builtInIcon());
     setFont(sansSerif(11));
     setFocusPolicy(Qt::StrongFocus);
 

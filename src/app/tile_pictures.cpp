@@ -11,12 +11,12 @@ TilePictures::TilePictures() {
         const QString word = QString::fromLatin1(colourWord(kind).data(),
                                                  static_cast<qsizetype>(colourWord(kind).size()));
         pictures_[static_cast<size_t>(kind - 1)] =
-            QPixmap(QStringLiteral(":/tiles/%1.bmp").arg(word.toUpper()));
+            DensePicture(QStringLiteral(":/tiles/%1.bmp").arg(word.toUpper()));
     }
 }
 
-const QPixmap& TilePictures::forKind(int kind) const {
-    return pictures_[static_cast<size_t>(kind - 1)];
+const QPixmap& TilePictures::forKind(int kind, qreal ratio) const {
+    return pictures_[static_cast<size_t>(kind - 1)].forRatio(ratio);
 }
 
 } // namespace zelk

@@ -36,7 +36,13 @@ void Tkotak::paintEvent(QPaintEvent* /*event*/) {
         return;
     }
     QPainter painter(this);
-    painter.drawPixmap(rect(), pictures_.forKind(pictureKind_));
+    const qreal ratio = devicePixelRatioF();
+    if (ratio > 1) {
+        // A dense picture seldom fits the cell pixel for pixel: blend, so that
+        // no row or column of the tile comes out doubled.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    painter.drawPixmap(rect(), pictures_.forKind(pictureKind_, ratio));
 }
 
 } // namespace zelk

@@ -1,7 +1,10 @@
 // How the windows meet a real desktop: where they open and how the mouse acts.
+#include "piece_tables.h"
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QScreen>
 #include <QTest>
 
@@ -123,6 +126,55 @@ TEST_F(WindowFixture, OnlyALeftPressAndReleaseOverThePanelClick) {
     EXPECT_EQ(form->game().state(), GameState::Idle) << "a release off the panel";
     QTest::mouseClick(start, Qt::LeftButton);
     EXPECT_EQ(form->game().state(), GameState::Running);
+}
+
+// The design-scale pictures are exactly those players have always seen.
+TEST(BuiltInPictures, DesignScalePicturesAreUnchanged) {
+    const std::map<QString, QByteArray> sha256 = {
+        {"tiles/MERAH.bmp", "895856fe0b0fbf191aba0acafde4a2bff389df649354c9ca9b2518bf6568075f"},
+        {"tiles/KUNING.bmp", "97689640d182dd3c9ea9b8514630facaf96a267e7565305af5f1be08b58ed1f6"},
+        {"tiles/BIRU.bmp", "fac7b6e549fe477ee1ff244d9d65f37d8837fa25a90f6d9c398595b70193329b"},
+        {"tiles/HIJAU.bmp", "f510d8493de4668f4378c6ef8fd056e3e79e0e35d221d122dc6964eccb7eec27"},
+        {"tiles/PINK.bmp", "d8912b1a04c7e531f07ab6debdc79de25945446e87f42e267a7e0a2b4bdd8081"},
+        {"tiles/COKLAT.bmp", "042b678273b2713020f74389e40b0d920313f3ab64b698130f86863b6e713c5a"},
+        {"tiles/ABUABU.bmp", "dce298f7473d806dd1772923802401c21126a3254d825807525643606f339ba5"},
+        {"about/banner.bmp", "d2b43500b28e98b9b6e3885dc02bb761e86eaacb790ce64036b5797325cd7e8d"},
+        {"about/badge.bmp", "772135743b33c8fd6479f571c7282b0274482d15074975e383dbfbc077db50af"},
+    };
+    for (const auto& [name, expected] : sha256) {
+        QFile file(QStringLiteral(":/") + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex(),
+                  expected)
+            << name.toStdString();
+    }
+}
+
+// Run at scale 1 and again under QT_SCALE_FACTOR=2: a board cell shows, pixel
+// for pixel, the tile drawn for the screen's density.
+TEST_F(WindowFixture, BoardCellShowsTheTileMadeForTheScreensDensity) {
+    form->menu().Small1->trigger();
+    random->script = {3, 7}; // next, first: kind 7 on the board, kind 3 in the preview
+    form->menu().NewGame1->trigger();
+    Tkotak* shown = nullptr;
+    for (auto* cell : form->findChildren<Tkotak*>()) {
+        if (cell->isVisible() && cell->pictureKind() == 7) {
+            shown = cell;
+            break;
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    const qreal ratio = shown->devicePixelRatioF();
+    const int density = ratio <= 1 ? 1 : ratio <= 2 ? 2 : 4;
+    const QString word = QString::fromLatin1(colourWord(7).data()).toUpper();
+    const QString picture = density == 1
+                                ? QStringLiteral(":/tiles/%1.bmp").arg(word)
+                                : QStringLiteral(":/tiles/%1@%2x.bmp").arg(word).arg(density);
+    const QImage expected(picture);
+    ASSERT_FALSE(expected.isNull()) << picture.toStdString();
+    const QImage got = shown->grab().toImage().convertToFormat(expected.format());
+    EXPECT_EQ(got.size(), QSize(20, 20) * density) << "ratio " << ratio;
+    EXPECT_TRUE(got == expected) << "the cell differs from " << picture.toStdString();
 }
 
 } // namespace
