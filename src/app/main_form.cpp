@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 namespace zelk {
 namespace {
@@ -271,11 +272,20 @@ void TMainForm::keyReleaseEvent(QKeyEvent* event) {
     keys_.release(*event);
 }
 
-void TMainForm::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-        game_->ApplicationEvents1Minimize();
-        syncView();
+// Watched on the native window, not the widget: under Wayland a minimise from
+// the window's own title bar reaches only the window, and only for a moment
+// (the compositor never says whether a window is minimised, so Qt takes the
+// state back at once). Under X11 every minimise arrives here too.
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (QWindow* window = windowHandle(); window != watchedWindow_) {
+        watchedWindow_ = window;
+        connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+            if (state == Qt::WindowMinimized) {
+                game_->ApplicationEvents1Minimize();
+                syncView();
+            }
+        });
     }
 }
 

@@ -70,7 +70,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildPanels();
@@ -92,6 +92,7 @@ private:
     ThighscoreForm* highscoreForm_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;
     THelpForm* helpForm_ = nullptr;
+    QWindow* watchedWindow_ = nullptr; // whose minimise pauses the game
 };
 
 } // namespace zelk

@@ -1,12 +1,15 @@
 // How the windows meet a real desktop: where they open and how the mouse acts.
 #include "piece_tables.h"
+#include "startup.h"
 #include "window_fixture.h"
 
 #include <QAction>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 namespace zelk::test {
 namespace {
@@ -175,6 +178,41 @@ TEST_F(WindowFixture, BoardCellShowsTheTileMadeForTheScreensDensity) {
     const QImage got = shown->grab().toImage().convertToFormat(expected.format());
     EXPECT_EQ(got.size(), QSize(20, 20) * density) << "ratio " << ratio;
     EXPECT_TRUE(got == expected) << "the cell differs from " << picture.toStdString();
+}
+
+// The game as started for a player, driven through the window system's own
+// event path (as the Wayland test runs it under a real compositor).
+TEST(WindowSystem, GameStartsAndPlaysFromTheKeyboard) {
+    if (const QByteArray expected = qgetenv("ZELK_EXPECT_PLATFORM"); !expected.isEmpty()) {
+        ASSERT_EQ(QGuiApplication::platformName().toUtf8(), expected);
+    }
+    TempDir dir;
+    const auto form = startZelk(dir.file("zelk.dat"));
+    QWindow* window = form->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // A headless compositor has no keyboard, so it never gives a window the
+    // focus; the game's shortcuts need an active window.
+    if (!QTest::qWaitFor([&form] { return QApplication::activeWindow() == form.get(); }, 1000)) {
+        QApplication::setActiveWindow(form.get());
+    }
+    QLabel* score = nullptr;
+    for (auto* label : form->findChildren<QLabel*>()) {
+        if (label->accessibleName() == "Score") {
+            score = label;
+        }
+    }
+    ASSERT_NE(score, nullptr);
+
+    // The window system delivers its events on its own time: wait for each.
+    QTest::keyClick(window, Qt::Key_F2);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&form] { return form->game().state() == GameState::Running; }, 5000));
+    QTest::keyClick(window, Qt::Key_Left);
+    QTest::keyClick(window, Qt::Key_Up);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([score] { return score->text() != "0"; }, 5000))
+        << "the dropped piece locks at the next tick and scores";
+    EXPECT_GT(score->text().toInt(), 0);
 }
 
 } // namespace

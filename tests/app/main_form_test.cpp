@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace zelk::test {
 namespace {
@@ -131,13 +132,28 @@ TEST_F(WindowFixture, RestartQuestionAnsweredNoLeavesTheGamePaused) {
     EXPECT_FALSE(form->Panel_pause->isVisible());
 }
 
-TEST_F(WindowFixture, MinimisingPausesARunningGame) {
-    form->tombol_resetClick();
-    form->showMinimized();
-    QApplication::processEvents();
-    EXPECT_EQ(form->game().state(), GameState::Paused);
-    form->showNormal();
-    EXPECT_EQ(form->game().state(), GameState::Paused);
+// The widget's own minimise (X11 reports a window manager's minimise the same
+// way) and a minimise that reaches only the native window, as Qt's title bar
+// under Wayland sends it.
+TEST_F(WindowFixture, MinimisingPausesARunningGameWhicheverWayItArrives) {
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"widget", [this] { form->showMinimized(); }},
+        {"native window", [this] { form->windowHandle()->setWindowStates(Qt::WindowMinimized); }},
+    };
+    for (const auto& [way, minimise] : ways) {
+        form->showNormal();
+        random->script = {5, 5};
+        if (form->game().state() != GameState::Idle) {
+            whenModalOpens([](QWidget* box) { clickButton(box, "&Yes"); });
+        }
+        form->menu().NewGame1->trigger();
+        ASSERT_EQ(form->game().state(), GameState::Running) << way;
+        minimise();
+        QApplication::processEvents();
+        EXPECT_EQ(form->game().state(), GameState::Paused) << way;
+        form->showNormal();
+        EXPECT_EQ(form->game().state(), GameState::Paused) << way << ": restoring keeps the pause";
+    }
 }
 
 TEST_F(WindowFixture, SoftDropSurvivesKeyRepeatReleases) {
