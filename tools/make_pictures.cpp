@@ -40,7 +40,9 @@ QColor mix(QColor a, QColor b, double t) {
 
 // A small fixed hash so the mottle is the same on every build.
 int mottle(int x, int y, int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x * 73856093 ^ y * 19349663 ^ seed * 83492791);
+    // Unsigned, so that the large pictures wrap instead of overflowing.
+    const auto u = [](int v) { return static_cast<std::uint32_t>(v); };
+    std::uint32_t h = u(x) * 73856093U ^ u(y) * 19349663U ^ u(seed) * 83492791U;
     h ^= h >> 13;
     h *= 0x5bd1e995U;
     h ^= h >> 15;
