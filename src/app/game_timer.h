@@ -5,21 +5,18 @@
 
 namespace zelk {
 
-// The gravity timer. A different interval or enabled value restarts the
-// countdown; the same value changes nothing. QTimer restarts on every
-// setInterval() or start(), so this keeps its own copy and only touches the
-// QTimer on a real change.
+// The gravity timer on Qt. The rules keep its state and pass on only changes,
+// each of which starts the countdown afresh (QTimer's setInterval() and start()
+// both do); the shell hears of switching on and off to enable the Pause item.
 class GameTimer : public QObject {
     Q_OBJECT
 public:
     explicit GameTimer(QObject* parent = nullptr);
 
-    [[nodiscard]] bool enabled() const { return enabled_; }
-    [[nodiscard]] int interval() const { return interval_; }
+    void setEnabled(bool on);
+    void setInterval(int milliseconds) { timer_.setInterval(milliseconds); }
     // Milliseconds to the next tick; -1 while off.
     [[nodiscard]] int remainingTime() const { return timer_.remainingTime(); }
-    void setEnabled(bool on);
-    void setInterval(int milliseconds);
 
 signals:
     void tick();
@@ -27,8 +24,6 @@ signals:
 
 private:
     QTimer timer_;
-    bool enabled_ = false;
-    int interval_ = 900;
 };
 
 } // namespace zelk

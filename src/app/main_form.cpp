@@ -79,7 +79,7 @@ TMainForm::TMainForm(std::string scoreFilePath, std::unique_ptr<RandomSource> ra
     }
     connect(&Timer1, &GameTimer::tick, this, &TMainForm::Timer1Timer);
     connect(&Timer1, &GameTimer::enabledChanged, menu_.Pause1, &QAction::setEnabled);
-    menu_.Pause1->setEnabled(Timer1.enabled());
+    menu_.Pause1->setEnabled(game_->timerEnabled());
     syncView();
 }
 

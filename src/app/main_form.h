@@ -50,7 +50,6 @@ public:
     [[nodiscard]] Tkotak* boardCell(int col, int row) const;
     [[nodiscard]] Tkotak* previewCell(int col, int row) const;
     [[nodiscard]] const MainMenu& menu() const { return menu_; }
-    [[nodiscard]] GameTimer& timer() { return Timer1; }
     [[nodiscard]] ThighscoreForm* highscoreForm() const { return highscoreForm_; }
     [[nodiscard]] TAboutForm* aboutForm() const { return aboutForm_; }
     [[nodiscard]] THelpForm* helpForm() const { return helpForm_; }

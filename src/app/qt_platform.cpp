@@ -15,10 +15,6 @@ namespace zelk {
 QtPlatform::QtPlatform(GameTimer& timer, QWidget* owner, std::function<void()> beforeModal)
     : timer_(timer), owner_(owner), beforeModal_(std::move(beforeModal)) {}
 
-bool QtPlatform::timerEnabled() const {
-    return timer_.enabled();
-}
-
 void QtPlatform::setTimerEnabled(bool on) {
     timer_.setEnabled(on);
 }

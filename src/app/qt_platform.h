@@ -20,7 +20,6 @@ public:
 
     void setHighScoreWindow(ThighscoreForm* window) { highscoreForm_ = window; }
 
-    [[nodiscard]] bool timerEnabled() const override;
     void setTimerEnabled(bool on) override;
     void setTimerInterval(int milliseconds) override;
     void showMessage(const std::string& text) override;

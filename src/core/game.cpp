@@ -19,14 +19,16 @@ Game::Game(Platform& platform, RandomSource& random, std::string scoreFilePath)
     }
     nextCells_.fill({1, 1});
     paused_ = true;
-    platform_.setTimerEnabled(false);
+    timerInterval_ = dropInterval_;
+    platform_.setTimerInterval(timerInterval_); // the starting values, told once
+    platform_.setTimerEnabled(timerEnabled_);
 }
 
 GameState Game::state() const {
     if (gameOver_) {
         return GameState::Over;
     }
-    if (!platform_.timerEnabled()) {
+    if (!timerEnabled_) {
         return GameState::Idle;
     }
     return paused_ ? GameState::Paused : GameState::Running;

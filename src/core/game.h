@@ -59,6 +59,9 @@ public:
     [[nodiscard]] int level() const { return level_; }
     [[nodiscard]] int dropInterval() const { return dropInterval_; }
     [[nodiscard]] int dropCount() const { return dropCount_; }
+    // Timer1 as the rules drive it: on while a game runs or is paused.
+    [[nodiscard]] bool timerEnabled() const { return timerEnabled_; }
+    [[nodiscard]] int timerInterval() const { return timerInterval_; }
     [[nodiscard]] int piecesSpawned() const { return piecesSpawned_; }
 
     static constexpr int cols = 10;
@@ -92,6 +95,10 @@ private:
     void UpdateLevel();
 
     // control
+    // Timer1: a different value is passed on and restarts the countdown; the
+    // same value changes nothing.
+    void setTimerEnabled(bool on);
+    void setTimerInterval(int milliseconds);
     void NewGame();
     void TogglePause();
 
@@ -123,6 +130,8 @@ private:
 
     bool paused_ = false;
     int piecesSpawned_ = 0;
+    bool timerEnabled_ = false;
+    int timerInterval_ = 0;
 
     HighScoreTable highScores_;
 

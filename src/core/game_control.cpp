@@ -22,7 +22,21 @@ void Game::NewGame() {
     level_ = 1;
     dropInterval_ = firstLevelInterval;
     currentKind_ = SpawnPiece();
-    platform_.setTimerEnabled(true);
+    setTimerEnabled(true);
+}
+
+void Game::setTimerEnabled(bool on) {
+    if (on != timerEnabled_) {
+        timerEnabled_ = on;
+        platform_.setTimerEnabled(on);
+    }
+}
+
+void Game::setTimerInterval(int milliseconds) {
+    if (milliseconds != timerInterval_) {
+        timerInterval_ = milliseconds;
+        platform_.setTimerInterval(milliseconds);
+    }
 }
 
 void Game::TogglePause() {
@@ -57,7 +71,7 @@ void Game::FormKeyDown(Key key) {
         ReduceBonus(); // a turn costs a point even when refused or paused
         break;
     case Key::Down:
-        platform_.setTimerInterval(softDropInterval);
+        setTimerInterval(softDropInterval);
         break;
     case Key::P:
         TogglePause();
@@ -70,41 +84,32 @@ void Game::FormKeyDown(Key key) {
 
 void Game::FormKeyUp(Key key) {
     if (key == Key::Down) {
-        platform_.setTimerInterval(dropInterval_);
+        setTimerInterval(dropInterval_);
     }
 }
 
 // The question is asked with the game paused, and any answer but Yes leaves it
 // paused, even when it was running before.
 void Game::tombol_resetClick() {
-    if (platform_.timerEnabled()) {
-        if (!paused_) {
-            TogglePause();
-        }
+    if (timerEnabled_) {
+        paused_ = true;
         if (platform_.confirm("restart current game?")) {
-            NewGame();
-            TogglePause();
-            TogglePause();
-        } else {
-            if (paused_) {
-                TogglePause();
-            }
-            TogglePause();
+            NewGame(); // which runs unpaused
         }
     } else {
         NewGame();
     }
-    platform_.setTimerInterval(dropInterval_);
+    setTimerInterval(dropInterval_);
 }
 
 void Game::Pause1Click() {
-    if (platform_.timerEnabled()) {
+    if (timerEnabled_) {
         TogglePause();
     }
 }
 
 bool Game::Game1Click() const {
-    return platform_.timerEnabled();
+    return timerEnabled_;
 }
 
 void Game::tombol_high_scoreClick() {

@@ -10,7 +10,7 @@ namespace zelk {
 // before this one is entered and saved, so neither result overwrites the other.
 // The lock is not held while the player types a name.
 void Game::GameOverSequence() {
-    platform_.setTimerEnabled(false);
+    setTimerEnabled(false);
     platform_.showMessage("GAME OVER");
     bool entitled = false;
     {

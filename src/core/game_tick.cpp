@@ -101,7 +101,7 @@ void Game::UpdateLevel() {
         level_ = found.step.level;
         dropInterval_ = found.step.dropInterval;
     }
-    platform_.setTimerInterval(dropInterval_);
+    setTimerInterval(dropInterval_);
 }
 
 } // namespace zelk

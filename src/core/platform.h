@@ -12,9 +12,9 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // The gravity timer. Assigning a value different from the current one restarts
-    // the countdown; assigning the same value changes nothing.
-    [[nodiscard]] virtual bool timerEnabled() const = 0;
+    // The gravity timer. The rules keep its state and tell only of changes (and
+    // the starting values once); every call starts the countdown afresh or stops
+    // it. Nothing here is ever asked back.
     virtual void setTimerEnabled(bool on) = 0;
     virtual void setTimerInterval(int milliseconds) = 0;
 

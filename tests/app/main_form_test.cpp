@@ -159,15 +159,15 @@ TEST_F(WindowFixture, MinimisingPausesARunningGameWhicheverWayItArrives) {
 TEST_F(WindowFixture, SoftDropSurvivesKeyRepeatReleases) {
     form->tombol_resetClick();
     key(Qt::Key_Down);
-    EXPECT_EQ(form->timer().interval(), 32);
+    EXPECT_EQ(form->game().timerInterval(), 32);
     key(Qt::Key_Down, QEvent::KeyRelease, true);
-    EXPECT_EQ(form->timer().interval(), 32) << "auto-repeat release ignored";
+    EXPECT_EQ(form->game().timerInterval(), 32) << "auto-repeat release ignored";
     key(Qt::Key_Down, QEvent::KeyRelease);
     key(Qt::Key_Down); // a repeat whose flag was lost
     QTest::qWait(KeyRelay::heldReleaseMs * 3);
-    EXPECT_EQ(form->timer().interval(), 32);
+    EXPECT_EQ(form->game().timerInterval(), 32);
     key(Qt::Key_Down, QEvent::KeyRelease);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return form->timer().interval() == 900; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->game().timerInterval() == 900; }, 5000));
 }
 
 } // namespace

@@ -117,7 +117,6 @@ TEST_F(StartUp, AboutAndHelpOpenModallyAndARunningGameGoesOn) {
         EXPECT_EQ(QApplication::activeModalWidget(), form->aboutForm());
         EXPECT_EQ(form->aboutForm()->windowTitle(), "About Zelk");
         EXPECT_EQ(form->aboutForm()->size(), QSize(312, 332));
-        form->timer().setInterval(5);
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return form->game().pieceCells()[0].row > rowBefore; }, 5000));
         rowUnderAbout = form->game().pieceCells()[0].row;

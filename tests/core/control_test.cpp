@@ -115,19 +115,24 @@ TEST_F(GameFixture, RestartQuestionIsOnlyAskedDuringAGame) {
 }
 
 TEST_F(GameFixture, NewGameAfterAFastLevelStartsAtLevelOneWithOldCaptionsUntilTheFirstTick) {
-    startGame(5, 5);
-    for (int k = 1; k <= 9; ++k) {
+    startGame(7, 7);
+    clearRowsUntilScoreAbove(5000);
+    ASSERT_EQ(game->level(), 2);
+    while (!game->gameOver()) {
+        queueNext(5);
         dropAndLock();
     }
-    ASSERT_EQ(game->state(), GameState::Over);
-    platform.interval = 32;
+    ASSERT_EQ(platform.interval, 800);
+    const std::string finalScore = game->scoreCaption();
     random.script = {2, 2};
     game->tombol_resetClick();
     EXPECT_TRUE(platform.questions.empty());
     EXPECT_EQ(game->level(), 1);
     EXPECT_EQ(platform.interval, 900);
-    EXPECT_EQ(game->scoreCaption(), "171");
+    EXPECT_EQ(game->levelCaption(), "LEVEL 2");
+    EXPECT_EQ(game->scoreCaption(), finalScore);
     game->Timer1Timer();
+    EXPECT_EQ(game->levelCaption(), "LEVEL 1");
     EXPECT_EQ(game->scoreCaption(), "0");
 }
 
@@ -157,11 +162,22 @@ TEST_F(GameFixture, AfterAHardDropPauseKeyIsIgnoredUntilTheLock) {
     EXPECT_EQ(game->piecesSpawned(), 2);
 }
 
-TEST_F(GameFixture, ReleasingDownSetsTheIntervalInEveryState) {
-    platform.interval = 32;
-    game->FormKeyUp(Key::Down);
-    EXPECT_EQ(platform.interval, 900);
-    EXPECT_FALSE(platform.enabled);
+// Down can only be held during a game; its release restores the level's
+// interval whether or not the game was paused since.
+TEST_F(GameFixture, ReleasingDownRestoresTheIntervalRunningOrPaused) {
+    for (const bool pauseFirst : {false, true}) {
+        random.script = {5, 5};
+        platform.confirmAnswer = true;
+        game->tombol_resetClick();
+        press(Key::Down);
+        ASSERT_EQ(platform.interval, 32);
+        if (pauseFirst) {
+            game->Pause1Click();
+        }
+        game->FormKeyUp(Key::Down);
+        EXPECT_EQ(platform.interval, 900) << (pauseFirst ? "paused" : "running");
+        EXPECT_EQ(game->state(), pauseFirst ? GameState::Paused : GameState::Running);
+    }
 }
 
 } // namespace

@@ -14,18 +14,14 @@ namespace zelk::test {
 // Records what the rules ask of the window system and answers from scripts.
 class FakePlatform : public Platform {
 public:
-    [[nodiscard]] bool timerEnabled() const override { return enabled; }
+    // Every call reaches the timer and restarts its countdown.
     void setTimerEnabled(bool on) override {
-        if (on != enabled) {
-            enabled = on;
-            ++timerRestarts;
-        }
+        enabled = on;
+        ++timerRestarts;
     }
     void setTimerInterval(int milliseconds) override {
-        if (milliseconds != interval) {
-            interval = milliseconds;
-            ++timerRestarts;
-        }
+        interval = milliseconds;
+        ++timerRestarts;
     }
     void showMessage(const std::string& text) override { messages.push_back(text); }
     bool confirm(const std::string& question) override {
@@ -48,7 +44,7 @@ public:
     }
 
     bool enabled = false;
-    int interval = 900;
+    int interval = 0;
     int timerRestarts = 0;
     std::vector<std::string> messages;
     std::vector<std::string> questions;

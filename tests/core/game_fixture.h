@@ -65,6 +65,16 @@ protected:
         press(Key::Space);
         game->Timer1Timer();
     }
+    // Clears row 20 with a flat long piece, lock after lock, each lock made with
+    // Down held, until the score passes `score`; about 130 points a lock.
+    void clearRowsUntilScoreAbove(int score) {
+        while (game->score() <= score) {
+            fillRow(20, {4, 5, 6, 7});
+            queueNext(7);
+            press(Key::Down);
+            dropAndLock();
+        }
+    }
     void fillRow(int row, const std::set<int>& gaps = {}) {
         for (int c = 1; c <= Game::cols; ++c) {
             if (!gaps.contains(c)) {

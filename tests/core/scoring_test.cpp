@@ -47,13 +47,17 @@ TEST_P(LevelTable, ScoreStrictlyAboveEachThreshold) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, LevelTable,
-                         ::testing::Values(LevelCase{0, 1, 900}, LevelCase{5000, 1, 900},
-                                           LevelCase{5001, 2, 800}, LevelCase{15001, 4, 600},
-                                           LevelCase{30000, 4, 600}, LevelCase{30001, 5, 500},
-                                           LevelCase{55001, 10, 80}, LevelCase{60000, 10, 80},
-                                           LevelCase{60001, 11, 32},
-                                           LevelCase{2000000000, 11, 32}));
+// A row on either side of every threshold: a level needs a score strictly above it.
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, LevelTable,
+    ::testing::Values(LevelCase{0, 1, 900}, LevelCase{5000, 1, 900}, LevelCase{5001, 2, 800},
+                      LevelCase{10000, 2, 800}, LevelCase{10001, 3, 700}, LevelCase{15000, 3, 700},
+                      LevelCase{15001, 4, 600}, LevelCase{30000, 4, 600}, LevelCase{30001, 5, 500},
+                      LevelCase{35000, 5, 500}, LevelCase{35001, 6, 400}, LevelCase{40000, 6, 400},
+                      LevelCase{40001, 7, 300}, LevelCase{45000, 7, 300}, LevelCase{45001, 8, 200},
+                      LevelCase{50000, 8, 200}, LevelCase{50001, 9, 100}, LevelCase{55000, 9, 100},
+                      LevelCase{55001, 10, 80}, LevelCase{60000, 10, 80}, LevelCase{60001, 11, 32},
+                      LevelCase{2000000000, 11, 32}));
 
 TEST(RowPoints, DoubleUpToEightHundred) {
     EXPECT_EQ(rowPoints(0), 0);
@@ -79,6 +83,20 @@ TEST_F(GameFixture, LockSetsTheLevelIntervalAgainDuringASoftDrop) {
     press(Key::Down);
     dropAndLock();
     EXPECT_EQ(platform.interval, 900);
+}
+
+// Every lock here is made with Down held; the one that passes 5,000 points
+// brings level 2 and its interval at once.
+TEST_F(GameFixture, ALockPassingFiveThousandDuringASoftDropSetsLevelTwo) {
+    startGame(7, 7);
+    clearRowsUntilScoreAbove(4850);
+    ASSERT_LE(game->score(), 5000) << "one more lock must cross the threshold";
+    ASSERT_EQ(game->level(), 1);
+    EXPECT_EQ(platform.interval, 900);
+    clearRowsUntilScoreAbove(5000);
+    EXPECT_EQ(game->level(), 2);
+    EXPECT_EQ(platform.interval, 800);
+    EXPECT_EQ(game->levelCaption(), "LEVEL 2");
 }
 
 } // namespace
