@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real game under Xvfb, plays a few real X key presses and checks a
-# screenshot: the black board where the layout puts it, and a coloured tile on it.
+# Starts the real game under Xvfb and plays it with real X key presses: the
+# black board where the layout puts it, a coloured piece after F2, and the
+# piece one cell further left after the Left key. Every step polls the screen.
 set -euo pipefail
 zelk="$(realpath "$1")"
 for tool in Xvfb xdotool convert import; do
@@ -16,37 +17,48 @@ trap cleanup EXIT
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
 cd "$work"
 "$zelk" 2>"$work/stderr" &
 game_pid=$!
 wid="$(timeout 20 xdotool search --sync --onlyvisible --name 'Zelk - Classic Plomex Game' | head -1)"
-sleep 0.5
+
+# Polls `check` (a function of a fresh screenshot) for up to ten seconds.
+poll() {
+    for _ in $(seq 50); do
+        import -window root "$work/shot.png"
+        if "$@"; then return 0; fi
+        sleep 0.2
+    done
+    return 1
+}
+geometry() { eval "$(xdotool getwindowgeometry --shell "$wid")"; }
+pixel() { convert "$work/shot.png" -crop "1x1+$1+$2" +repage -format '%[hex:p{0,0}]' info:; }
+# The board panel is 10 px above the client's bottom edge and 8 px from its
+# left; at the starting block size of 25 px it is 252 x 476.
+board_box() { echo "252x476+$((X + 8))+$((Y + HEIGHT - 10 - 476))"; }
+# The bounding box (WxH+X+Y) of the coloured pixels on the board.
+tiles_box() {
+    convert "$work/shot.png" -crop "$(board_box)" +repage -colorspace HSL -channel G -separate \
+        +channel -threshold 20% -format '%@' info:
+}
+board_is_black() {
+    geometry
+    [ "$(pixel $((X + 10)) $((Y + HEIGHT - 13)) | cut -c1-6)" = "000000" ]
+}
+piece_shown() { [[ "$(tiles_box)" =~ ^[1-9] ]]; }
+left_edge() { local box; box="$(tiles_box)"; box="${box#*+}"; echo "${box%%+*}"; }
+
+poll board_is_black || { echo "no black board where the layout puts it"; exit 1; }
 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
 xdotool key F2
-sleep 0.3
-xdotool key Left Up Right
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-import -window root "$work/shot.png"
-
-pixel() { convert "$work/shot.png" -crop "1x1+$1+$2" +repage -format '%[hex:p{0,0}]' info:; }
-# The board panel is 10 px above the client's bottom edge and 8 px from its left.
-board_left=$((X + 8))
-board_bottom=$((Y + HEIGHT - 10))
-corner="$(pixel $((board_left + 2)) $((board_bottom - 3)))"
-if [ "${corner:0:6}" != "000000" ]; then
-    echo "expected the black board at $((board_left + 2)),$((board_bottom - 3)), got #$corner"
-    exit 1
-fi
-board_height=460
-saturation="$(convert "$work/shot.png" -crop "242x${board_height}+${board_left}+$((board_bottom - board_height))" \
-    +repage -colorspace HSL -channel G -separate -format '%[fx:maxima]' info:)"
-if ! awk -v s="$saturation" 'BEGIN { exit !(s > 0.2) }'; then
-    echo "no coloured tile on the board (max saturation $saturation)"
-    exit 1
-fi
+poll piece_shown || { echo "F2 showed no piece on the board"; exit 1; }
+before="$(left_edge)"
+xdotool key Left
+# One cell is 25 px; the stretched tile's outermost coloured column may differ by one.
+moved() { local shift=$((before - $(left_edge))); [ "$shift" -ge 24 ] && [ "$shift" -le 26 ]; }
+poll moved || { echo "Left did not move the piece one cell (left edge $before, now $(left_edge))"; exit 1; }
 [ -f "$work/zelk.dat" ] || { echo "zelk.dat was not created in the working directory"; exit 1; }
-echo "real window: board and tile found"
+echo "real window: board, piece and a move to the left seen"
