@@ -118,7 +118,8 @@ BENCHMARK(BM_RotatePieceByUpKey);
 
 void writeScoreFile(const std::string& path, size_t lines) {
     std::ofstream out(path, std::ios::binary);
-    const std::string line = Scramble("Some Player|123456", scrambleKey, scrambleEncode) + "\r\n";
+    const std::string line =
+        Scramble("Some Player|123456", scrambleKey, ScrambleMode::Encode) + "\r\n";
     for (size_t i = 0; i < lines; ++i) {
         out << line;
     }

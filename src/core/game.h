@@ -19,21 +19,37 @@ enum class GameState { Idle, Running, Paused, Over };
 
 // The whole game: board, falling piece, counters, control state and high-score
 // table. The shell forwards its events to the handlers below and draws the state.
+//
+// Names in PascalCase (Timer1Timer, tombol_resetClick, SpawnPiece ...) are the
+// game's designed names and keep their spelling, odd as some look; the game's
+// own helpers are camelCase.
 class Game {
 public:
     // Runs the start-up steps: board and preview built, score file read or
     // created, the game Idle (paused, timer off).
     Game(Platform& platform, RandomSource& random, std::string scoreFilePath);
 
-    // --- events from the window ---
+    // --- events from the window, and what each does in each state ---
+    // Running: the piece falls a row, or locks, clears rows, scores and the next
+    // enters (Over when it cannot). Idle, Paused, Over: nothing.
     void Timer1Timer();
+    // Running: Left/Right/Up/Space/Down move, turn, drop or speed the piece, P
+    // pauses. Paused: Up costs a point without turning, Down speeds, P resumes.
+    // Idle, Over, and after a hard drop until the lock: nothing.
     void FormKeyDown(Key key);
+    // Releasing Down restores the level's interval, in every state.
     void FormKeyUp(Key key);
+    // Idle, Over: a new game at once. Running, Paused: pauses and asks "restart
+    // current game?"; Yes starts a new game, any other answer leaves it paused.
     void tombol_resetClick();
+    // Running <-> Paused. Idle, Over: nothing (the item is disabled then).
     void Pause1Click();
-    // Whether the Pause item is enabled, refreshed when the Game menu opens.
+    // Whether the Pause item is enabled (Running, Paused), asked as the Game menu opens.
     [[nodiscard]] bool Game1Click() const;
+    // Shows the table in every state; a running game goes on under it.
     void tombol_high_scoreClick();
+    // Running: pauses. Over: covers the final board until the next game.
+    // Idle, Paused: nothing.
     void ApplicationEvents1Minimize();
 
     // --- state for drawing and tests ---
@@ -81,7 +97,8 @@ private:
 
     // rotation
     void RotatePiece();
-    void PlacePiece(const PieceCells& cells);
+    // Takes the cells when all lie on the board; says whether it did.
+    bool PlacePiece(const PieceCells& cells);
 
     // gravity
     [[nodiscard]] bool restsOnSomething() const;
@@ -120,7 +137,6 @@ private:
     int currentKind_ = 0;
     bool gameOver_ = false;
     int nextKind_ = 0;
-    bool rotationAccepted_ = false;
     int dropCount_ = 0;
 
     int score_ = 0;

@@ -3,15 +3,14 @@
 
 namespace zelk {
 
-void Game::PlacePiece(const PieceCells& cells) {
+bool Game::PlacePiece(const PieceCells& cells) {
     for (const CellPos& p : cells) {
         if (!board_.contains(p.col, p.row)) {
-            rotationAccepted_ = false;
-            return;
+            return false;
         }
     }
     piece_ = cells;
-    rotationAccepted_ = true;
+    return true;
 }
 
 void Game::RotatePiece() {
@@ -28,8 +27,7 @@ void Game::RotatePiece() {
     for (size_t i = 0; i < proposed.size(); ++i) {
         proposed[i] = {pivot.col + step->offsets[i].col, pivot.row + step->offsets[i].row};
     }
-    PlacePiece(proposed);
-    if (!rotationAccepted_) {
+    if (!PlacePiece(proposed)) {
         rotation_ = oldRotation;
         return;
     }

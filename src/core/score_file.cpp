@@ -75,7 +75,7 @@ HighScoreTable tableFromLines(const std::vector<std::string>& lines) {
     HighScoreTable table = HighScoreTable::defaults();
     const size_t count = std::min<size_t>(lines.size(), highScoreCount);
     for (size_t i = 0; i < count; ++i) {
-        const std::string plain = Scramble(lines[i], scrambleKey, scrambleDecode);
+        const std::string plain = Scramble(lines[i], scrambleKey, ScrambleMode::Decode);
         const size_t bar = plain.rfind('|');
         if (bar == std::string::npos) {
             continue;
@@ -90,7 +90,7 @@ std::string encodeTable(const HighScoreTable& table) {
     std::string bytes;
     for (size_t i = 0; i < highScoreCount; ++i) {
         const std::string plain = table.names[i] + "|" + std::to_string(table.scores[i]);
-        bytes += Scramble(plain, scrambleKey, scrambleEncode);
+        bytes += Scramble(plain, scrambleKey, ScrambleMode::Encode);
         bytes += "\r\n";
     }
     return bytes;

@@ -48,7 +48,7 @@ int decodeChar(int c, int s) {
 
 } // namespace
 
-std::string Scramble(std::string_view text, std::string_view key, int mode) {
+std::string Scramble(std::string_view text, std::string_view key, ScrambleMode mode) {
     const std::vector<int> k = keyValues(key);
     std::string result(text);
     size_t p = 0;
@@ -62,7 +62,8 @@ std::string Scramble(std::string_view text, std::string_view key, int mode) {
         }
         const int shift = (p == 0 || k.empty()) ? 0 : k[p - 1];
         const int code = static_cast<unsigned char>(ch);
-        const int out = mode == scrambleDecode ? decodeChar(code, shift) : encodeChar(code, shift);
+        const int out =
+            mode == ScrambleMode::Decode ? decodeChar(code, shift) : encodeChar(code, shift);
         ch = static_cast<char>(static_cast<unsigned char>(out));
         ++p;
     }

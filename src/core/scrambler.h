@@ -9,11 +9,10 @@ namespace zelk {
 // existing score files unreadable.
 inline constexpr std::string_view scrambleKey = "rtqm";
 
-inline constexpr int scrambleEncode = 0;
-inline constexpr int scrambleDecode = 1;
+enum class ScrambleMode { Encode, Decode };
 
-// Texts are bytes. Mode 1 decodes, any other value encodes. Spaces keep their
-// place and take no key position; the result has the text's length.
-std::string Scramble(std::string_view text, std::string_view key, int mode);
+// Texts are bytes. Spaces keep their place and take no key position; the result
+// has the text's length.
+std::string Scramble(std::string_view text, std::string_view key, ScrambleMode mode);
 
 } // namespace zelk

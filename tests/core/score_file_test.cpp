@@ -13,7 +13,7 @@ namespace {
 const std::string defaultLine = "----rD\r\n"; // "----|0" with the game's key, by hand
 
 std::string stored(const std::string& plain) {
-    return Scramble(plain, scrambleKey, scrambleEncode);
+    return Scramble(plain, scrambleKey, ScrambleMode::Encode);
 }
 
 TEST(ScoreFile, SavedBytesMatchAHandScrambledTable) {

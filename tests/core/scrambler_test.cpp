@@ -17,8 +17,8 @@ class ScrambleCases : public ::testing::TestWithParam<ScrambleCase> {};
 
 TEST_P(ScrambleCases, EncodeAndDecode) {
     const ScrambleCase& c = GetParam();
-    EXPECT_EQ(Scramble(c.plain, c.key, scrambleEncode), c.encoded) << c.what;
-    EXPECT_EQ(Scramble(c.encoded, c.key, scrambleDecode), c.decodedBack) << c.what;
+    EXPECT_EQ(Scramble(c.plain, c.key, ScrambleMode::Encode), c.encoded) << c.what;
+    EXPECT_EQ(Scramble(c.encoded, c.key, ScrambleMode::Decode), c.decodedBack) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
