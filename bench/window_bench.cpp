@@ -15,8 +15,11 @@ namespace {
 struct Window {
     Window() : form(dir.file("zelk.dat"), std::make_unique<SeededRandom>(3)) {
         form.show();
-        form.tombol_resetClick();
+        item("NewGame1")->trigger();
         QApplication::processEvents();
+    }
+    [[nodiscard]] QAction* item(const char* name) const {
+        return form.findChild<QAction*>(QLatin1String(name));
     }
     BenchDir dir;
     TMainForm form;
@@ -36,9 +39,11 @@ BENCHMARK(BM_KeyToRepaint)->Unit(benchmark::kMicrosecond);
 
 void BM_BlockSizeChange(benchmark::State& state) {
     Window w;
+    QAction* smallBlocks = w.item("Small1");
+    QAction* largeBlocks = w.item("Large1");
     bool small = true;
     for (auto _ : state) {
-        w.form.ganti_blocksize(small ? w.form.menu().Small1 : w.form.menu().Large1);
+        (small ? smallBlocks : largeBlocks)->trigger();
         w.form.repaint();
         small = !small;
     }

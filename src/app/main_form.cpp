@@ -24,6 +24,13 @@ namespace {
 constexpr QColor silver{0xC0, 0xC0, 0xC0};
 constexpr int columnWidth = 97;
 
+// "board_3_2" for column 3, row 2: how tests and tools find a cell.
+QString cellName(const char* grid, size_t index, int cols) {
+    const auto c = static_cast<int>(index) % cols + 1;
+    const auto r = static_cast<int>(index) / cols + 1;
+    return QStringLiteral("%1_%2_%3").arg(QLatin1String(grid)).arg(c).arg(r);
+}
+
 // Every size the icon was drawn at, so that each place and density gets its own.
 QIcon builtInIcon() {
     QIcon icon;
@@ -37,7 +44,7 @@ QIcon builtInIcon() {
 } // namespace
 
 TMainForm::TMainForm(std::string scoreFilePath, std::unique_ptr<RandomSource> random)
-    : platform_(Timer1, this, [this] { syncView(); }), random_(std::move(random)),
+    : Timer1(this), platform_(Timer1, this, [this] { syncView(); }), random_(std::move(random)),
       keys_(
           [this](Key key) {
               game_->FormKeyDown(key);
@@ -49,6 +56,7 @@ TMainForm::TMainForm(std::string scoreFilePath, std::unique_ptr<RandomSource> ra
           },
           this) {
     setWindowTitle(QStringLiteral("Zelk - Classic Plomex Game"));
+    Timer1.setObjectName(QStringLiteral("Timer1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -65,15 +73,17 @@ TMainForm::TMainForm(std::string scoreFilePath, std::unique_ptr<RandomSource> ra
     applyBlockGeometry(startBlockSize);
     game_ = std::make_unique<Game>(platform_, *random_, std::move(scoreFilePath));
     // Both grids are stored row by row, in the order the cells are created.
-    for (Tkotak*& cell : board_) {
-        cell = new Tkotak(pictures_, Panel1);
+    for (size_t i = 0; i < board_.size(); ++i) {
+        board_[i] = new Tkotak(pictures_, Panel1);
+        board_[i]->setObjectName(cellName("board", i, Game::cols));
     }
     placeBoardCells();
-    for (Tkotak*& cell : preview_) {
-        cell = new Tkotak(pictures_, Panel2);
+    for (size_t i = 0; i < preview_.size(); ++i) {
+        preview_[i] = new Tkotak(pictures_, Panel2);
+        preview_[i]->setObjectName(cellName("preview", i, Game::previewCols));
     }
-    for (int r = 1; r <= 3; ++r) {
-        for (int c = 1; c <= 4; ++c) {
+    for (int r = 1; r <= Game::previewRows; ++r) {
+        for (int c = 1; c <= Game::previewCols; ++c) {
             previewCell(c, r)->setGeometry(BlockGeometry::previewCell(c, r));
         }
     }
@@ -91,40 +101,49 @@ void TMainForm::buildPanels() {
     setCentralWidget(client);
 
     Panel1 = new Panel(QString(), client, Panel::Bevel::None);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setColours(Qt::black);
     Panel1->move(boardPanelPos);
     Panel_pause = new Panel(QStringLiteral("PAUSE"), Panel1, Panel::Bevel::DoubleRaised);
+    Panel_pause->setObjectName(QStringLiteral("Panel_pause"));
     Panel_pause->setColours(silver);
     Panel_pause->setFont(sansSerif(19, true));
     Panel_pause->hide();
 
     Panel2 = new Panel(QString(), client);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setColours(Qt::black);
     Panel2->setGeometry(0, 6, columnWidth, 73);
 
-    const auto display = [client](const QString& caption, int top, const QString& name) {
+    const auto display = [client](const QString& caption, int top, const QString& name,
+                                  const QString& objectName) {
         auto* panel = new Panel(caption, client);
+        panel->setObjectName(objectName);
         panel->setColours(Qt::black, Qt::white);
         panel->setFont(sansSerif(16, true));
         panel->setGeometry(0, top, columnWidth, 41);
         panel->setAccessibleName(name);
         return panel;
     };
-    Panel3 = display(QStringLiteral("LEVEL 1"), 88, QStringLiteral("Level"));
-    Panel4 = display(QStringLiteral("0"), 136, QStringLiteral("Score"));
+    Panel3 =
+        display(QStringLiteral("LEVEL 1"), 88, QStringLiteral("Level"), QStringLiteral("Panel3"));
+    Panel4 = display(QStringLiteral("0"), 136, QStringLiteral("Score"), QStringLiteral("Panel4"));
 
-    const auto clickPanel = [client](const QString& caption, int top) {
+    const auto clickPanel = [client](const QString& caption, int top, const QString& objectName) {
         auto* panel = new ClickPanel(caption, client);
+        panel->setObjectName(objectName);
         panel->setGeometry(0, top, columnWidth, 33);
         panel->setAccessibleName(caption);
         return panel;
     };
-    tombol_high_score = clickPanel(QStringLiteral("High score"), 208);
-    tombol_about = clickPanel(QStringLiteral("About"), 256);
-    tombol_reset = clickPanel(QStringLiteral("Start Game"), 304);
+    tombol_high_score =
+        clickPanel(QStringLiteral("High score"), 208, QStringLiteral("tombol_high_score"));
+    tombol_about = clickPanel(QStringLiteral("About"), 256, QStringLiteral("tombol_about"));
+    tombol_reset = clickPanel(QStringLiteral("Start Game"), 304, QStringLiteral("tombol_reset"));
     tombol_reset->setFont(sansSerif(11, true));
 
     Label8 = new Panel(QStringLiteral("zelk.example"), client, Panel::Bevel::None);
+    Label8->setObjectName(QStringLiteral("Label8"));
     Label8->setAutoFillBackground(false);
     QFont linkFont = sansSerif(12);
     linkFont.setUnderline(true);
@@ -152,8 +171,11 @@ void TMainForm::connectMenu() {
 
 void TMainForm::createSecondaryWindows() {
     highscoreForm_ = new ThighscoreForm(this);
+    highscoreForm_->setObjectName(QStringLiteral("highscoreForm"));
     aboutForm_ = new TAboutForm(this);
+    aboutForm_->setObjectName(QStringLiteral("aboutForm"));
     helpForm_ = new THelpForm(this);
+    helpForm_->setObjectName(QStringLiteral("helpForm"));
     platform_.setHighScoreWindow(highscoreForm_);
 }
 
@@ -162,7 +184,7 @@ Tkotak* TMainForm::boardCell(int col, int row) const {
 }
 
 Tkotak* TMainForm::previewCell(int col, int row) const {
-    return preview_[static_cast<size_t>((row - 1) * 4 + (col - 1))];
+    return preview_[static_cast<size_t>((row - 1) * Game::previewCols + (col - 1))];
 }
 
 void TMainForm::applyBlockGeometry(int size) {
@@ -180,7 +202,6 @@ void TMainForm::applyBlockGeometry(int size) {
 
 void TMainForm::ganti_blocksize(QAction* sender) {
     const int size = sender == menu_.Small1 ? 20 : sender == menu_.Large1 ? 30 : 25;
-    sender->setChecked(true);
     applyBlockGeometry(size);
     placeBoardCells();
 }
@@ -195,13 +216,8 @@ void TMainForm::placeBoardCells() {
 }
 
 void TMainForm::Indonesia1Click(QAction* sender) {
-    if (sender == menu_.Indonesia1) {
-        menu_.Indonesia1->setChecked(true);
-        setMenuLanguage(menu_, MenuLanguage::Indonesian);
-    } else if (sender == menu_.English1) {
-        menu_.English1->setChecked(true);
-        setMenuLanguage(menu_, MenuLanguage::English);
-    }
+    setMenuLanguage(menu_,
+                    sender == menu_.Indonesia1 ? MenuLanguage::Indonesian : MenuLanguage::English);
 }
 
 void TMainForm::syncView() {
@@ -211,8 +227,8 @@ void TMainForm::syncView() {
             boardCell(c, r)->showCell(g.board().at(c, r));
         }
     }
-    for (int r = 1; r <= 3; ++r) {
-        for (int c = 1; c <= 4; ++c) {
+    for (int r = 1; r <= Game::previewRows; ++r) {
+        for (int c = 1; c <= Game::previewCols; ++c) {
             previewCell(c, r)->showCell(g.preview().at(c, r));
         }
     }

@@ -34,6 +34,15 @@ public:
     // The secondary windows, created hidden after the main window.
     void createSecondaryWindows();
 
+    // The rules behind the window, for reading.
+    [[nodiscard]] const Game& game() const { return *game_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
     // Handlers, under the designed names.
     void tombol_resetClick();
     void Pause1Click();
@@ -44,34 +53,10 @@ public:
     void Exit1Click();
     void ganti_blocksize(QAction* sender);
     void Indonesia1Click(QAction* sender);
-
-    // For tests and benchmarks.
-    [[nodiscard]] const Game& game() const { return *game_; }
-    [[nodiscard]] Tkotak* boardCell(int col, int row) const;
-    [[nodiscard]] Tkotak* previewCell(int col, int row) const;
-    [[nodiscard]] const MainMenu& menu() const { return menu_; }
-    [[nodiscard]] ThighscoreForm* highscoreForm() const { return highscoreForm_; }
-    [[nodiscard]] TAboutForm* aboutForm() const { return aboutForm_; }
-    [[nodiscard]] THelpForm* helpForm() const { return helpForm_; }
-    [[nodiscard]] int blockSize() const { return blockSize_; }
     void Timer1Timer();
 
-    Panel* Panel1 = nullptr;
-    Panel* Panel_pause = nullptr;
-    Panel* Panel2 = nullptr;
-    Panel* Panel3 = nullptr;
-    Panel* Panel4 = nullptr;
-    ClickPanel* tombol_high_score = nullptr;
-    ClickPanel* tombol_about = nullptr;
-    ClickPanel* tombol_reset = nullptr;
-    Panel* Label8 = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
+    [[nodiscard]] Tkotak* boardCell(int col, int row) const;
+    [[nodiscard]] Tkotak* previewCell(int col, int row) const;
     void buildPanels();
     void connectMenu();
     void applyBlockGeometry(int size);
@@ -85,8 +70,17 @@ private:
     MainMenu menu_;
     std::unique_ptr<Game> game_;
     std::array<Tkotak*, Game::cols * Game::rows> board_{};
-    std::array<Tkotak*, 12> preview_{};
+    std::array<Tkotak*, Game::previewCols * Game::previewRows> preview_{};
     KeyRelay keys_;
+    Panel* Panel1 = nullptr;
+    Panel* Panel_pause = nullptr;
+    Panel* Panel2 = nullptr;
+    Panel* Panel3 = nullptr;
+    Panel* Panel4 = nullptr;
+    ClickPanel* tombol_high_score = nullptr;
+    ClickPanel* tombol_about = nullptr;
+    ClickPanel* tombol_reset = nullptr;
+    Panel* Label8 = nullptr;
     int blockSize_ = 0;
     ThighscoreForm* highscoreForm_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;

@@ -8,8 +8,15 @@
 namespace zelk {
 namespace {
 
-QAction* radioItem(QMenu* menu, QActionGroup* group, const QString& caption, bool checked) {
-    QAction* action = menu->addAction(caption);
+// Menus and items carry their designed names as object names.
+template <class T> T* named(T* object, const char* name) {
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
+QAction* radioItem(QMenu* menu, QActionGroup* group, const QString& caption, bool checked,
+                   const char* name) {
+    QAction* action = named(menu->addAction(caption), name);
     action->setCheckable(true);
     action->setChecked(checked);
     group->addAction(action);
@@ -20,29 +27,32 @@ QAction* radioItem(QMenu* menu, QActionGroup* group, const QString& caption, boo
 
 MainMenu buildMainMenu(QMenuBar* bar) {
     MainMenu m;
-    m.Game1 = bar->addMenu(QStringLiteral("&Game"));
-    m.NewGame1 = m.Game1->addAction(QStringLiteral("&New Game"));
+    m.Game1 = named(bar->addMenu(QStringLiteral("&Game")), "Game1");
+    m.NewGame1 = named(m.Game1->addAction(QStringLiteral("&New Game")), "NewGame1");
     m.NewGame1->setShortcut(Qt::Key_F2);
-    m.Pause1 = m.Game1->addAction(QStringLiteral("&Pause"));
+    m.Pause1 = named(m.Game1->addAction(QStringLiteral("&Pause")), "Pause1");
     m.Pause1->setShortcut(Qt::Key_F3);
-    m.HighScore1 = m.Game1->addAction(QStringLiteral("&High Score"));
-    m.N1 = m.Game1->addSeparator();
-    m.Exit1 = m.Game1->addAction(QStringLiteral("&Exit"));
+    m.HighScore1 = named(m.Game1->addAction(QStringLiteral("&High Score")), "HighScore1");
+    m.N1 = named(m.Game1->addSeparator(), "N1");
+    m.Exit1 = named(m.Game1->addAction(QStringLiteral("&Exit")), "Exit1");
 
-    m.Options1 = bar->addMenu(QStringLiteral("&Options"));
-    m.Language1 = m.Options1->addMenu(QStringLiteral("&Language"));
+    m.Options1 = named(bar->addMenu(QStringLiteral("&Options")), "Options1");
+    m.Language1 = named(m.Options1->addMenu(QStringLiteral("&Language")), "Language1");
     m.languageGroup = new QActionGroup(m.Language1);
-    m.Indonesia1 = radioItem(m.Language1, m.languageGroup, QStringLiteral("&Indonesia"), false);
-    m.English1 = radioItem(m.Language1, m.languageGroup, QStringLiteral("&English"), true);
-    m.BlockSize1 = m.Options1->addMenu(QStringLiteral("&Block Size"));
+    m.Indonesia1 =
+        radioItem(m.Language1, m.languageGroup, QStringLiteral("&Indonesia"), false, "Indonesia1");
+    m.English1 =
+        radioItem(m.Language1, m.languageGroup, QStringLiteral("&English"), true, "English1");
+    m.BlockSize1 = named(m.Options1->addMenu(QStringLiteral("&Block Size")), "BlockSize1");
     m.blockSizeGroup = new QActionGroup(m.BlockSize1);
-    m.Small1 = radioItem(m.BlockSize1, m.blockSizeGroup, QStringLiteral("&Small"), false);
-    m.Medium1 = radioItem(m.BlockSize1, m.blockSizeGroup, QStringLiteral("&Medium"), true);
-    m.Large1 = radioItem(m.BlockSize1, m.blockSizeGroup, QStringLiteral("&Large"), false);
+    m.Small1 = radioItem(m.BlockSize1, m.blockSizeGroup, QStringLiteral("&Small"), false, "Small1");
+    m.Medium1 =
+        radioItem(m.BlockSize1, m.blockSizeGroup, QStringLiteral("&Medium"), true, "Medium1");
+    m.Large1 = radioItem(m.BlockSize1, m.blockSizeGroup, QStringLiteral("&Large"), false, "Large1");
 
-    m.Help1 = bar->addMenu(QStringLiteral("&Help"));
-    m.Help2 = m.Help1->addAction(QStringLiteral("&Help"));
-    m.About1 = m.Help1->addAction(QStringLiteral("&About"));
+    m.Help1 = named(bar->addMenu(QStringLiteral("&Help")), "Help1");
+    m.Help2 = named(m.Help1->addAction(QStringLiteral("&Help")), "Help2");
+    m.About1 = named(m.Help1->addAction(QStringLiteral("&About")), "About1");
     return m;
 }
 

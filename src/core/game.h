@@ -82,6 +82,8 @@ public:
 
     static constexpr int cols = 10;
     static constexpr int rows = 20;
+    static constexpr int previewCols = 4;
+    static constexpr int previewRows = 3;
 
     // Test hook: lays out a position the way play would reach it.
     void placeSettledBlock(int c, int r, int kind);
@@ -128,7 +130,7 @@ private:
     SharedScoreFile scoreFile_;
 
     Grid board_{cols, rows};
-    Grid preview_{4, 3};
+    Grid preview_{previewCols, previewRows};
 
     PieceCells piece_{};     // pieceX / pieceY
     PieceCells nextCells_{}; // nextX / nextY

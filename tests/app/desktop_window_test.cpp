@@ -14,16 +14,6 @@
 namespace zelk::test {
 namespace {
 
-ClickPanel* clickPanel(const TMainForm& form, const QString& caption) {
-    for (auto* panel : form.findChildren<ClickPanel*>()) {
-        if (panel->accessibleName() == caption) {
-            return panel;
-        }
-    }
-    ADD_FAILURE() << "no click panel " << caption.toStdString();
-    return nullptr;
-}
-
 // Closes every modal window that opens while `action` runs and counts them.
 int modalsOpenedDuring(const std::function<void()>& action) {
     int opened = 0;
@@ -53,10 +43,10 @@ class SecondaryWindows : public WindowFixture,
 
 TEST_P(SecondaryWindows, OpenCentredOnTheScreen) {
     const PlacementCase& c = GetParam();
-    const MainMenu& menu = form->menu();
     const std::map<std::string, QAction*> items = {
-        {"Small", menu.Small1},          {"Medium", menu.Medium1}, {"Large", menu.Large1},
-        {"High Score", menu.HighScore1}, {"About", menu.About1},   {"Help", menu.Help2}};
+        {"Small", action(*form, "Small1")}, {"Medium", action(*form, "Medium1")},
+        {"Large", action(*form, "Large1")}, {"High Score", action(*form, "HighScore1")},
+        {"About", action(*form, "About1")}, {"Help", action(*form, "Help2")}};
     form->move(3, 5); // the main window's place must not matter
     items.at(c.blockSize)->trigger();
     QPoint centre;
@@ -111,14 +101,15 @@ TEST_P(DoubleClicks, ActOnce) {
     EXPECT_EQ(opened, GetParam().windowsOpened) << GetParam().panel;
 }
 
-// "Start Game" with no game running starts one without a question; a second
-// click would ask "restart current game?".
+// "Start Game" (tombol_reset) with no game running starts one without a
+// question; a second click would ask "restart current game?".
 INSTANTIATE_TEST_SUITE_P(Panels, DoubleClicks,
-                         ::testing::Values(ClickCase{"Start Game", 0}, ClickCase{"High score", 1},
-                                           ClickCase{"About", 1}));
+                         ::testing::Values(ClickCase{"tombol_reset", 0},
+                                           ClickCase{"tombol_high_score", 1},
+                                           ClickCase{"tombol_about", 1}));
 
 TEST_F(WindowFixture, OnlyALeftPressAndReleaseOverThePanelClick) {
-    ClickPanel* start = clickPanel(*form, "Start Game");
+    ClickPanel* start = clickPanel(*form, "tombol_reset");
     ASSERT_NE(start, nullptr);
     QTest::mouseClick(start, Qt::RightButton);
     EXPECT_EQ(form->game().state(), GameState::Idle) << "a right click";
@@ -156,9 +147,9 @@ TEST(BuiltInPictures, DesignScalePicturesAreUnchanged) {
 // Run at scale 1 and again under QT_SCALE_FACTOR=2: a board cell shows, pixel
 // for pixel, the tile drawn for the screen's density.
 TEST_F(WindowFixture, BoardCellShowsTheTileMadeForTheScreensDensity) {
-    form->menu().Small1->trigger();
+    action(*form, "Small1")->trigger();
     random->script = {3, 7}; // next, first: kind 7 on the board, kind 3 in the preview
-    form->menu().NewGame1->trigger();
+    action(*form, "NewGame1")->trigger();
     Tkotak* shown = nullptr;
     for (auto* cell : form->findChildren<Tkotak*>()) {
         if (cell->isVisible() && cell->pictureKind() == 7) {

@@ -43,10 +43,10 @@ TEST(HighScoreWindow, PlacesNamesLeftAndScoresRightAsPlainText) {
 class GameOverWindow : public WindowFixture {
 protected:
     void playToGameOver() {
-        form->tombol_resetClick();
+        action(*form, "NewGame1")->trigger();
         for (int k = 1; k <= 8; ++k) {
             key(Qt::Key_Space);
-            form->Timer1Timer();
+            tick(*form);
         }
         key(Qt::Key_Space);
     }
@@ -57,7 +57,7 @@ TEST_F(GameOverWindow, MessageNamePromptAndTableInOrder) {
     std::vector<QString> seen;
     whenModalOpens([&](QWidget* box) {
         seen.push_back(box->windowTitle() + ":" + qobject_cast<QMessageBox*>(box)->text());
-        EXPECT_EQ(form->Panel4->text(), "160") << "displays wait for the tick to finish";
+        EXPECT_EQ(panel(*form, "Panel4")->text(), "160") << "displays wait for the tick to finish";
         whenModalOpens([&](QWidget* prompt) {
             auto* input = qobject_cast<QInputDialog*>(prompt);
             ASSERT_NE(input, nullptr);
@@ -73,12 +73,13 @@ TEST_F(GameOverWindow, MessageNamePromptAndTableInOrder) {
         });
         clickButton(box, "OK");
     });
-    form->Timer1Timer();
+    tick(*form);
     EXPECT_EQ(seen,
               (std::vector<QString>{"Zelk:GAME OVER", "Selamat:Enter your name", "High Score"}));
-    EXPECT_EQ(form->Panel4->text(), "171");
-    EXPECT_EQ(form->highscoreForm()->nameText(1), QString::fromUtf8("Zoë ?"));
-    EXPECT_FALSE(form->menu().Pause1->isEnabled());
+    EXPECT_EQ(panel(*form, "Panel4")->text(), "171");
+    EXPECT_EQ(named<ThighscoreForm>(*form, "highscoreForm")->nameText(1),
+              QString::fromUtf8("Zoë ?"));
+    EXPECT_FALSE(action(*form, "Pause1")->isEnabled());
 }
 
 TEST_F(GameOverWindow, GameEndingUnderAnOpenTableOnlyUpdatesIt) {
@@ -86,19 +87,19 @@ TEST_F(GameOverWindow, GameEndingUnderAnOpenTableOnlyUpdatesIt) {
     int opened = 0;
     QTimer::singleShot(0, [&] {
         ++opened;
-        ASSERT_EQ(QApplication::activeModalWidget(), form->highscoreForm());
+        ASSERT_EQ(QApplication::activeModalWidget(), named<ThighscoreForm>(*form, "highscoreForm"));
         whenModalOpens([](QWidget* box) {
             whenModalOpens([](QWidget* prompt) { qobject_cast<QDialog*>(prompt)->reject(); });
             clickButton(box, "OK"); // GAME OVER
         });
-        form->Timer1Timer(); // the lock that ends the game, under the open table
-        EXPECT_EQ(form->highscoreForm()->scoreText(1), "171");
-        form->highscoreForm()->close();
+        tick(*form); // the lock that ends the game, under the open table
+        EXPECT_EQ(named<ThighscoreForm>(*form, "highscoreForm")->scoreText(1), "171");
+        named<ThighscoreForm>(*form, "highscoreForm")->close();
     });
-    form->tombol_high_scoreClick();
+    action(*form, "HighScore1")->trigger();
     EXPECT_EQ(opened, 1);
-    EXPECT_FALSE(form->highscoreForm()->isVisible());
-    EXPECT_EQ(form->highscoreForm()->nameText(1), "");
+    EXPECT_FALSE(named<ThighscoreForm>(*form, "highscoreForm")->isVisible());
+    EXPECT_EQ(named<ThighscoreForm>(*form, "highscoreForm")->nameText(1), "");
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace {
 
 struct GeometryCase {
     int size;
-    QAction* MainMenu::*item;
+    const char* item;
     QSize board;
     int column;
     QPoint firstCell;
@@ -23,17 +23,17 @@ class BlockSizes : public WindowFixture, public ::testing::WithParamInterface<Ge
 
 TEST_P(BlockSizes, LayOutTheBoardAndTheColumn) {
     const GeometryCase& g = GetParam();
-    form->ganti_blocksize(form->menu().*g.item);
-    EXPECT_TRUE((form->menu().*g.item)->isChecked());
-    EXPECT_EQ(form->Panel1->pos(), QPoint(8, 6));
-    EXPECT_EQ(form->Panel1->size(), g.board);
-    EXPECT_EQ(form->Panel_pause->size(), g.board);
-    EXPECT_EQ(form->Panel2->pos(), QPoint(g.column, 6));
-    EXPECT_EQ(form->tombol_reset->pos(), QPoint(g.column, 304));
-    EXPECT_EQ(form->Label8->pos(), QPoint(g.column, 352));
-    EXPECT_EQ(form->boardCell(1, 1)->geometry(), QRect(g.firstCell, QSize(g.size, g.size)));
-    EXPECT_EQ(form->boardCell(10, 20)->geometry(), QRect(g.lastCell, QSize(g.size, g.size)));
-    EXPECT_EQ(form->previewCell(4, 3)->geometry(), QRect(67, 48, 20, 20));
+    action(*form, g.item)->trigger();
+    EXPECT_TRUE(action(*form, g.item)->isChecked());
+    EXPECT_EQ(panel(*form, "Panel1")->pos(), QPoint(8, 6));
+    EXPECT_EQ(panel(*form, "Panel1")->size(), g.board);
+    EXPECT_EQ(panel(*form, "Panel_pause")->size(), g.board);
+    EXPECT_EQ(panel(*form, "Panel2")->pos(), QPoint(g.column, 6));
+    EXPECT_EQ(clickPanel(*form, "tombol_reset")->pos(), QPoint(g.column, 304));
+    EXPECT_EQ(panel(*form, "Label8")->pos(), QPoint(g.column, 352));
+    EXPECT_EQ(boardCell(*form, 1, 1)->geometry(), QRect(g.firstCell, QSize(g.size, g.size)));
+    EXPECT_EQ(boardCell(*form, 10, 20)->geometry(), QRect(g.lastCell, QSize(g.size, g.size)));
+    EXPECT_EQ(previewCell(*form, 4, 3)->geometry(), QRect(67, 48, 20, 20));
     const int menuHeight = form->menuBar()->sizeHint().height();
     EXPECT_EQ(form->size(), QSize(10 * g.size + 117, 20 * g.size - 24 + menuHeight));
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the player cannot resize";
@@ -41,18 +41,19 @@ TEST_P(BlockSizes, LayOutTheBoardAndTheColumn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, BlockSizes,
-    ::testing::Values(GeometryCase{20, &MainMenu::Small1, {192, 360}, 211, {0, -20}, {171, 341}},
-                      GeometryCase{25, &MainMenu::Medium1, {242, 460}, 261, {0, -20}, {216, 436}},
-                      GeometryCase{30, &MainMenu::Large1, {292, 560}, 311, {0, -20}, {261, 531}}));
+    ::testing::Values(GeometryCase{20, "Small1", {192, 360}, 211, {0, -20}, {171, 341}},
+                      GeometryCase{25, "Medium1", {242, 460}, 261, {0, -20}, {216, 436}},
+                      GeometryCase{30, "Large1", {292, 560}, 311, {0, -20}, {261, 531}}));
 
 TEST_F(WindowFixture, StartsIdleWithTheDesignedCaptions) {
     EXPECT_EQ(form->windowTitle(), "Zelk - Classic Plomex Game");
-    EXPECT_EQ(form->blockSize(), 25);
-    EXPECT_EQ(form->Panel3->text(), "LEVEL 1");
-    EXPECT_EQ(form->Panel4->text(), "0");
-    EXPECT_EQ(form->tombol_reset->text(), "Start Game");
-    EXPECT_FALSE(form->Panel_pause->isVisible());
-    EXPECT_FALSE(form->menu().Pause1->isEnabled());
+    EXPECT_TRUE(action(*form, "Medium1")->isChecked());
+    EXPECT_EQ(boardCell(*form, 1, 1)->width(), 25);
+    EXPECT_EQ(panel(*form, "Panel3")->text(), "LEVEL 1");
+    EXPECT_EQ(panel(*form, "Panel4")->text(), "0");
+    EXPECT_EQ(clickPanel(*form, "tombol_reset")->text(), "Start Game");
+    EXPECT_FALSE(panel(*form, "Panel_pause")->isVisible());
+    EXPECT_FALSE(action(*form, "Pause1")->isEnabled());
     EXPECT_EQ(form->game().state(), GameState::Idle);
     for (QWidget* child : form->findChildren<QWidget*>()) {
         if (child->window() != form.get()) {
@@ -65,54 +66,55 @@ TEST_F(WindowFixture, StartsIdleWithTheDesignedCaptions) {
 
 TEST_F(WindowFixture, NewGameFromThePanelPlaysWithKeysAndTicks) {
     random->script = {3, 7}; // next, first
-    form->tombol_reset->clicked();
+    QTest::mouseClick(clickPanel(*form, "tombol_reset"), Qt::LeftButton);
     ASSERT_EQ(form->game().state(), GameState::Running);
-    EXPECT_TRUE(form->menu().Pause1->isEnabled());
-    EXPECT_TRUE(form->boardCell(4, 2)->isVisible());
-    EXPECT_EQ(form->boardCell(4, 2)->pictureKind(), 7);
-    EXPECT_TRUE(form->previewCell(3, 1)->isVisible());
+    EXPECT_TRUE(action(*form, "Pause1")->isEnabled());
+    EXPECT_TRUE(boardCell(*form, 4, 2)->isVisible());
+    EXPECT_EQ(boardCell(*form, 4, 2)->pictureKind(), 7);
+    EXPECT_TRUE(previewCell(*form, 3, 1)->isVisible());
 
-    form->Timer1Timer();
-    EXPECT_FALSE(form->boardCell(4, 2)->isVisible());
-    EXPECT_TRUE(form->boardCell(4, 3)->isVisible());
+    tick(*form);
+    EXPECT_FALSE(boardCell(*form, 4, 2)->isVisible());
+    EXPECT_TRUE(boardCell(*form, 4, 3)->isVisible());
 
     key(Qt::Key_Left);
-    EXPECT_TRUE(form->boardCell(3, 3)->isVisible());
+    EXPECT_TRUE(boardCell(*form, 3, 3)->isVisible());
     key(Qt::Key_Right);
     key(Qt::Key_Right);
-    EXPECT_TRUE(form->boardCell(8, 3)->isVisible());
+    EXPECT_TRUE(boardCell(*form, 8, 3)->isVisible());
     key(Qt::Key_Up); // vertical about (7,3)
-    EXPECT_TRUE(form->boardCell(7, 5)->isVisible());
-    EXPECT_FALSE(form->boardCell(8, 3)->isVisible());
+    EXPECT_TRUE(boardCell(*form, 7, 5)->isVisible());
+    EXPECT_FALSE(boardCell(*form, 8, 3)->isVisible());
     key(Qt::Key_Space);
-    EXPECT_TRUE(form->boardCell(7, 20)->isVisible());
-    form->Timer1Timer();
-    EXPECT_EQ(form->Panel4->text(), "21"); // 10 - 4 + 15
-    EXPECT_EQ(form->boardCell(7, 20)->active, 0);
+    EXPECT_TRUE(boardCell(*form, 7, 20)->isVisible());
+    tick(*form);
+    EXPECT_EQ(panel(*form, "Panel4")->text(), "21"); // 10 - 4 + 15
+    EXPECT_EQ(boardCell(*form, 7, 20)->active, 0);
 }
 
 TEST_F(WindowFixture, PauseCoverStaysAboveTheCells) {
-    form->tombol_resetClick();
+    action(*form, "NewGame1")->trigger();
     key(Qt::Key_P);
-    EXPECT_TRUE(form->Panel_pause->isVisible());
+    EXPECT_TRUE(panel(*form, "Panel_pause")->isVisible());
     // The top child of the board is the cover, whichever cells were shown since.
-    EXPECT_EQ(form->Panel1->childAt(form->Panel1->width() / 2, 40), form->Panel_pause);
+    EXPECT_EQ(panel(*form, "Panel1")->childAt(panel(*form, "Panel1")->width() / 2, 40),
+              panel(*form, "Panel_pause"));
     key(Qt::Key_P);
-    EXPECT_FALSE(form->Panel_pause->isVisible());
-    form->Pause1Click();
-    EXPECT_TRUE(form->Panel_pause->isVisible());
-    form->ganti_blocksize(form->menu().Large1);
-    EXPECT_EQ(form->Panel_pause->size(), QSize(292, 560));
+    EXPECT_FALSE(panel(*form, "Panel_pause")->isVisible());
+    action(*form, "Pause1")->trigger();
+    EXPECT_TRUE(panel(*form, "Panel_pause")->isVisible());
+    action(*form, "Large1")->trigger();
+    EXPECT_EQ(panel(*form, "Panel_pause")->size(), QSize(292, 560));
 }
 
 TEST_F(WindowFixture, PauseItemIsDisabledWhileTheTimerIsOff) {
-    form->menu().Pause1->trigger();
-    EXPECT_FALSE(form->Panel_pause->isVisible());
+    action(*form, "Pause1")->trigger();
+    EXPECT_FALSE(panel(*form, "Panel_pause")->isVisible());
     EXPECT_EQ(form->game().state(), GameState::Idle);
 }
 
 TEST_F(WindowFixture, RestartQuestionAnsweredNoLeavesTheGamePaused) {
-    form->tombol_resetClick();
+    action(*form, "NewGame1")->trigger();
     whenModalOpens([](QWidget* box) {
         EXPECT_EQ(box->windowTitle(), "Confirm");
         auto* message = qobject_cast<QMessageBox*>(box);
@@ -122,14 +124,14 @@ TEST_F(WindowFixture, RestartQuestionAnsweredNoLeavesTheGamePaused) {
         EXPECT_EQ(message->escapeButton()->property("text").toString(), "&No");
         clickButton(box, "&No");
     });
-    form->menu().NewGame1->trigger();
+    action(*form, "NewGame1")->trigger();
     EXPECT_EQ(form->game().state(), GameState::Paused);
-    EXPECT_TRUE(form->Panel_pause->isVisible());
+    EXPECT_TRUE(panel(*form, "Panel_pause")->isVisible());
 
     whenModalOpens([](QWidget* box) { clickButton(box, "&Yes"); });
-    form->tombol_resetClick();
+    action(*form, "NewGame1")->trigger();
     EXPECT_EQ(form->game().state(), GameState::Running);
-    EXPECT_FALSE(form->Panel_pause->isVisible());
+    EXPECT_FALSE(panel(*form, "Panel_pause")->isVisible());
 }
 
 // The widget's own minimise (X11 reports a window manager's minimise the same
@@ -146,7 +148,7 @@ TEST_F(WindowFixture, MinimisingPausesARunningGameWhicheverWayItArrives) {
         if (form->game().state() != GameState::Idle) {
             whenModalOpens([](QWidget* box) { clickButton(box, "&Yes"); });
         }
-        form->menu().NewGame1->trigger();
+        action(*form, "NewGame1")->trigger();
         ASSERT_EQ(form->game().state(), GameState::Running) << way;
         minimise();
         QApplication::processEvents();
@@ -157,7 +159,7 @@ TEST_F(WindowFixture, MinimisingPausesARunningGameWhicheverWayItArrives) {
 }
 
 TEST_F(WindowFixture, SoftDropSurvivesKeyRepeatReleases) {
-    form->tombol_resetClick();
+    action(*form, "NewGame1")->trigger();
     key(Qt::Key_Down);
     EXPECT_EQ(form->game().timerInterval(), 32);
     key(Qt::Key_Down, QEvent::KeyRelease, true);

@@ -5,6 +5,7 @@
 #include "panel.h"
 #include "startup.h"
 #include "temp_dir.h"
+#include "window_lookup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,75 +28,75 @@ protected:
 TEST_F(StartUp, ShowsOnlyTheMainWindowIdleWithTheScoreFileCreated) {
     EXPECT_EQ(QApplication::applicationName(), "Zelk");
     EXPECT_TRUE(form->isVisible());
-    ASSERT_NE(form->highscoreForm(), nullptr);
-    ASSERT_NE(form->aboutForm(), nullptr);
-    ASSERT_NE(form->helpForm(), nullptr);
-    EXPECT_FALSE(form->highscoreForm()->isVisible());
-    EXPECT_FALSE(form->aboutForm()->isVisible());
-    EXPECT_FALSE(form->helpForm()->isVisible());
+    ASSERT_NE(named<ThighscoreForm>(*form, "highscoreForm"), nullptr);
+    ASSERT_NE(named<TAboutForm>(*form, "aboutForm"), nullptr);
+    ASSERT_NE(named<THelpForm>(*form, "helpForm"), nullptr);
+    EXPECT_FALSE(named<ThighscoreForm>(*form, "highscoreForm")->isVisible());
+    EXPECT_FALSE(named<TAboutForm>(*form, "aboutForm")->isVisible());
+    EXPECT_FALSE(named<THelpForm>(*form, "helpForm")->isVisible());
     EXPECT_EQ(form->game().state(), GameState::Idle);
-    EXPECT_TRUE(form->menu().English1->isChecked());
-    EXPECT_TRUE(form->menu().Medium1->isChecked());
-    EXPECT_EQ(form->menu().Game1->title(), "&Game");
-    EXPECT_EQ(form->Panel3->accessibleName(), "Level");
-    EXPECT_EQ(form->Panel4->accessibleName(), "Score");
+    EXPECT_TRUE(action(*form, "English1")->isChecked());
+    EXPECT_FALSE(action(*form, "Indonesia1")->isChecked());
+    EXPECT_TRUE(action(*form, "Medium1")->isChecked());
+    EXPECT_FALSE(action(*form, "Small1")->isChecked());
+    EXPECT_FALSE(action(*form, "Large1")->isChecked());
+    EXPECT_EQ(menu(*form, "Game1")->title(), "&Game");
+    EXPECT_EQ(panel(*form, "Panel3")->accessibleName(), "Level");
+    EXPECT_EQ(panel(*form, "Panel4")->accessibleName(), "Score");
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "zelk.dat"));
     EXPECT_FALSE(form->windowIcon().isNull());
 }
 
 struct Caption {
-    const char* item;
-    std::function<QString(const MainMenu&)> read;
+    const char* item; // a menu or an item, by its designed name
     const char* indonesian;
     const char* english;
 };
 
-QString title(QMenu* menu) {
-    return menu->title();
-}
-QString text(QAction* action) {
-    return action->text();
+QString captionOf(const QObject& root, const char* name) {
+    if (auto* m = root.findChild<QMenu*>(QLatin1String(name))) {
+        return m->title();
+    }
+    return action(root, name)->text();
 }
 
 TEST_F(StartUp, LanguageSwitchSetsTheNineCaptionsAndNothingElse) {
     const std::vector<Caption> captions = {
-        {"Game1", [](const MainMenu& m) { return title(m.Game1); }, "&Permainan", "&Game"},
-        {"NewGame1", [](const MainMenu& m) { return text(m.NewGame1); }, "&Mulai Permainan Baru",
-         "&New Game"},
-        {"HighScore1", [](const MainMenu& m) { return text(m.HighScore1); }, "&Skor Tertinggi",
-         "&High Score"},
-        {"Exit1", [](const MainMenu& m) { return text(m.Exit1); }, "&Keluar", "&Exit"},
-        {"Options1", [](const MainMenu& m) { return title(m.Options1); }, "&Pilihan", "&Options"},
-        {"Language1", [](const MainMenu& m) { return title(m.Language1); }, "&Bahasa", "&Language"},
-        {"Help1", [](const MainMenu& m) { return title(m.Help1); }, "&Bantuan", "&Help"},
-        {"Help2", [](const MainMenu& m) { return text(m.Help2); }, "&Bantuan", "&Help"},
-        {"About1", [](const MainMenu& m) { return text(m.About1); }, "&Tentang Zelk", "&About"},
-        {"Pause1", [](const MainMenu& m) { return text(m.Pause1); }, "&Pause", "&Pause"},
-        {"BlockSize1", [](const MainMenu& m) { return title(m.BlockSize1); }, "&Block Size",
-         "&Block Size"},
-        {"Small1", [](const MainMenu& m) { return text(m.Small1); }, "&Small", "&Small"},
-        {"Indonesia1", [](const MainMenu& m) { return text(m.Indonesia1); }, "&Indonesia",
-         "&Indonesia"},
-        {"English1", [](const MainMenu& m) { return text(m.English1); }, "&English", "&English"},
+        {"Game1", "&Permainan", "&Game"},
+        {"NewGame1", "&Mulai Permainan Baru", "&New Game"},
+        {"HighScore1", "&Skor Tertinggi", "&High Score"},
+        {"Exit1", "&Keluar", "&Exit"},
+        {"Options1", "&Pilihan", "&Options"},
+        {"Language1", "&Bahasa", "&Language"},
+        {"Help1", "&Bantuan", "&Help"},
+        {"Help2", "&Bantuan", "&Help"},
+        {"About1", "&Tentang Zelk", "&About"},
+        {"Pause1", "&Pause", "&Pause"},
+        {"BlockSize1", "&Block Size", "&Block Size"},
+        {"Small1", "&Small", "&Small"},
+        {"Indonesia1", "&Indonesia", "&Indonesia"},
+        {"English1", "&English", "&English"},
     };
-    const MainMenu& m = form->menu();
-    m.Indonesia1->trigger();
-    EXPECT_TRUE(m.Indonesia1->isChecked());
-    EXPECT_FALSE(m.English1->isChecked());
+    QAction* indonesia = action(*form, "Indonesia1");
+    QAction* english = action(*form, "English1");
+    indonesia->trigger();
+    EXPECT_TRUE(indonesia->isChecked());
+    EXPECT_FALSE(english->isChecked());
     for (const Caption& c : captions) {
-        EXPECT_EQ(c.read(m), c.indonesian) << c.item;
+        EXPECT_EQ(captionOf(*form, c.item), c.indonesian) << c.item;
     }
-    EXPECT_EQ(form->tombol_reset->text(), "Start Game");
-    m.Indonesia1->trigger(); // the same language again changes nothing
-    m.English1->trigger();
-    EXPECT_TRUE(m.English1->isChecked());
+    EXPECT_EQ(clickPanel(*form, "tombol_reset")->text(), "Start Game");
+    indonesia->trigger(); // the same language again changes nothing
+    english->trigger();
+    EXPECT_TRUE(english->isChecked());
+    EXPECT_FALSE(indonesia->isChecked());
     for (const Caption& c : captions) {
-        EXPECT_EQ(c.read(m), c.english) << c.item;
+        EXPECT_EQ(captionOf(*form, c.item), c.english) << c.item;
     }
 }
 
 TEST_F(StartUp, HelpHoldsTheTenLinesReadOnly) {
-    const QPlainTextEdit* memo = form->helpForm()->memo();
+    const QPlainTextEdit* memo = named<THelpForm>(*form, "helpForm")->memo();
     const QStringList lines = memo->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines[0], "Keyboard Controls");
@@ -105,30 +106,30 @@ TEST_F(StartUp, HelpHoldsTheTenLinesReadOnly) {
     EXPECT_TRUE(lines[7].isEmpty());
     EXPECT_EQ(lines[9], "F3/P  :  pause or resume game");
     EXPECT_TRUE(memo->isReadOnly());
-    EXPECT_EQ(form->helpForm()->windowTitle(), "Help");
-    EXPECT_EQ(form->helpForm()->size(), QSize(249, 201));
+    EXPECT_EQ(named<THelpForm>(*form, "helpForm")->windowTitle(), "Help");
+    EXPECT_EQ(named<THelpForm>(*form, "helpForm")->size(), QSize(249, 201));
 }
 
 TEST_F(StartUp, AboutAndHelpOpenModallyAndARunningGameGoesOn) {
-    form->tombol_resetClick();
+    action(*form, "NewGame1")->trigger();
     const int rowBefore = form->game().pieceCells()[0].row;
     int rowUnderAbout = rowBefore;
     QTimer::singleShot(0, [&] {
-        EXPECT_EQ(QApplication::activeModalWidget(), form->aboutForm());
-        EXPECT_EQ(form->aboutForm()->windowTitle(), "About Zelk");
-        EXPECT_EQ(form->aboutForm()->size(), QSize(312, 332));
+        EXPECT_EQ(QApplication::activeModalWidget(), named<TAboutForm>(*form, "aboutForm"));
+        EXPECT_EQ(named<TAboutForm>(*form, "aboutForm")->windowTitle(), "About Zelk");
+        EXPECT_EQ(named<TAboutForm>(*form, "aboutForm")->size(), QSize(312, 332));
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return form->game().pieceCells()[0].row > rowBefore; }, 5000));
         rowUnderAbout = form->game().pieceCells()[0].row;
-        form->aboutForm()->close();
+        named<TAboutForm>(*form, "aboutForm")->close();
     });
-    form->tombol_aboutClick();
+    action(*form, "About1")->trigger();
     EXPECT_GT(rowUnderAbout, rowBefore) << "the piece kept falling under the About window";
     EXPECT_EQ(form->game().state(), GameState::Running);
 
-    QTimer::singleShot(0, [&] { form->helpForm()->close(); });
-    form->Help2Click();
-    EXPECT_FALSE(form->helpForm()->isVisible());
+    QTimer::singleShot(0, [&] { named<THelpForm>(*form, "helpForm")->close(); });
+    action(*form, "Help2")->trigger();
+    EXPECT_FALSE(named<THelpForm>(*form, "helpForm")->isVisible());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "screen_centring.h"
 #include "temp_dir.h"
 #include "tkotak.h"
+#include "window_lookup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
