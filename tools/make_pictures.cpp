@@ -3,6 +3,8 @@
 // (NAME@2x.bmp ...), and the program icon at the hicolor sizes.
 //
 // usage: make_pictures OUTPUT_DIR DENSITIES ICON_SIZES
+#include "colour_words.h"
+
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -15,20 +17,12 @@
 
 namespace {
 
-struct TileColour {
-    const char* name;
-    QRgb face;
-};
+using zelk::colourWords;
 
-constexpr std::array<TileColour, 7> tileColours = {{
-    {"MERAH", 0xD37660},
-    {"KUNING", 0xDBC468},
-    {"BIRU", 0x8F98B3},
-    {"HIJAU", 0xA5C380},
-    {"PINK", 0xD76C9A},
-    {"COKLAT", 0xC4977E},
-    {"ABUABU", 0xA1A1A1},
-}};
+// The face of each kind's tile, in kind order; the names come from the colour words.
+constexpr std::array<QRgb, colourWords.size()> tileFaces = {
+    0xD37660, 0xDBC468, 0x8F98B3, 0xA5C380, 0xD76C9A, 0xC4977E, 0xA1A1A1,
+};
 
 constexpr int tileSize = 20;
 
@@ -95,8 +89,7 @@ bool saveBmp(QImage image, const QString& path) {
 }
 
 void drawTileAt(QPainter& painter, int kindIndex, int x, int y, int size, int scale = 1) {
-    const QImage tile =
-        drawTile(tileColours[static_cast<size_t>(kindIndex)].face, kindIndex, scale);
+    const QImage tile = drawTile(tileFaces[static_cast<size_t>(kindIndex)], kindIndex, scale);
     painter.drawImage(QRect(x, y, size, size), tile);
 }
 
@@ -197,9 +190,12 @@ int main(int argc, char** argv) {
     }
     bool ok = true;
     for (const int density : densities) {
-        for (size_t i = 0; i < tileColours.size(); ++i) {
-            ok &= saveBmp(drawTile(tileColours[i].face, static_cast<int>(i), density),
-                          out.filePath(atDensity(tileColours[i].name, density, "bmp")));
+        for (size_t i = 0; i < tileFaces.size(); ++i) {
+            const QString name = QString::fromLatin1(colourWords[i].data(),
+                                                     static_cast<qsizetype>(colourWords[i].size()))
+                                     .toUpper();
+            ok &= saveBmp(drawTile(tileFaces[i], static_cast<int>(i), density),
+                          out.filePath(atDensity(name, density, "bmp")));
         }
         ok &= saveBmp(drawBanner(density), out.filePath(atDensity("banner", density, "bmp")));
         ok &= saveBmp(drawBadge(density), out.filePath(atDensity("badge", density, "bmp")));

@@ -14,18 +14,11 @@ Tkotak::Tkotak(const TilePictures& pictures, QWidget* parent)
     hide();
 }
 
-void Tkotak::SetColour(int kind) {
-    if (kind != 0 && kind != pictureKind_) {
-        pictureKind_ = kind;
+void Tkotak::showCell(const Cell& cell) {
+    if (cell.picture != 0 && cell.picture != pictureKind_) {
+        pictureKind_ = cell.picture;
         update();
     }
-    colour = kind;
-}
-
-void Tkotak::showCell(const Cell& cell) {
-    SetColour(cell.picture);
-    colour = cell.colour;
-    active = cell.active;
     if (isHidden() == cell.shown) {
         setVisible(cell.shown);
     }

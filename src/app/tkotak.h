@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <cstdint>
-
 namespace zelk {
 
 struct Cell;
@@ -15,12 +13,7 @@ class Tkotak : public QWidget {
 public:
     Tkotak(const TilePictures& pictures, QWidget* parent);
 
-    std::uint8_t active = 0;
-    int colour = 0;
-
-    // Kind 1..7 loads that picture; 0 keeps the picture. Either way colour := kind.
-    void SetColour(int kind);
-    // Mirrors a cell of the rules: visibility, picture, colour and active flag.
+    // Mirrors a cell of the rules: shown or hidden, and the picture it holds.
     void showCell(const Cell& cell);
 
     [[nodiscard]] int pictureKind() const { return pictureKind_; }

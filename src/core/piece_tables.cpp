@@ -1,13 +1,14 @@
 #include "piece_tables.h"
 
+#include "colour_words.h"
+
 #include <cassert>
 #include <cstddef>
 
 namespace zelk {
 namespace {
 
-constexpr std::array<std::string_view, kindCount> colourWords = {
-    "merah", "kuning", "biru", "hijau", "pink", "coklat", "abuabu"};
+static_assert(colourWords.size() == kindCount, "one colour word for each kind");
 
 constexpr std::array<PieceCells, kindCount> entryTable = {{
     {{{5, 2}, {6, 2}, {7, 2}, {5, 3}}},

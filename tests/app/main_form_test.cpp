@@ -89,7 +89,7 @@ TEST_F(WindowFixture, NewGameFromThePanelPlaysWithKeysAndTicks) {
     EXPECT_TRUE(boardCell(*form, 7, 20)->isVisible());
     tick(*form);
     EXPECT_EQ(panel(*form, "Panel4")->text(), "21"); // 10 - 4 + 15
-    EXPECT_EQ(boardCell(*form, 7, 20)->active, 0);
+    EXPECT_EQ(form->game().board().at(7, 20).active, 0);
 }
 
 TEST_F(WindowFixture, PauseCoverStaysAboveTheCells) {
