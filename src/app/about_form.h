@@ -6,6 +6,7 @@ namespace zelk {
 
 // Who made the game, with its banner; closed by OK or the frame's close box.
 class TAboutForm : public LazyDialog {
+    Q_OBJECT
 public:
     explicit TAboutForm(QWidget* parent = nullptr);
 

@@ -8,6 +8,7 @@ namespace zelk {
 
 // The keyboard controls, read-only.
 class THelpForm : public LazyDialog {
+    Q_OBJECT
 public:
     explicit THelpForm(QWidget* parent = nullptr);
 

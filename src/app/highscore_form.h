@@ -11,6 +11,7 @@ struct HighScoreTable;
 
 // The table of the ten best results, shown modally.
 class ThighscoreForm : public LazyDialog {
+    Q_OBJECT
 public:
     explicit ThighscoreForm(QWidget* parent = nullptr);
 

@@ -8,6 +8,7 @@ namespace zelk {
 
 // A flat or bevelled area with a centred caption, as the window's panels are.
 class Panel : public QLabel {
+    Q_OBJECT
 public:
     enum class Bevel { None, Raised, DoubleRaised };
 

@@ -10,6 +10,7 @@ class TilePictures;
 // A picture cell of the board or the preview: shown with a tile stretched to its
 // size, or hidden so the black panel shows through.
 class Tkotak : public QWidget {
+    Q_OBJECT
 public:
     Tkotak(const TilePictures& pictures, QWidget* parent);
 
