@@ -1,9 +1,9 @@
-#include "bench_dir.h"
 #include "clock_random.h"
 #include "game.h"
 #include "null_platform.h"
 #include "score_file.h"
 #include "scrambler.h"
+#include "temp_dir.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -13,6 +13,8 @@
 
 namespace zelk::bench {
 namespace {
+
+using test::TempDir;
 
 // Hands out a fixed kind so that set-ups are exact.
 class FixedKind final : public RandomSource {
@@ -29,7 +31,7 @@ struct Fixture {
     explicit Fixture(int kind) : random(kind), game(platform, random, dir.file("zelk.dat")) {
         game.tombol_resetClick();
     }
-    BenchDir dir;
+    TempDir dir{TempDir::Where::Memory};
     NullPlatform platform;
     FixedKind random;
     Game game;
@@ -126,7 +128,7 @@ void writeScoreFile(const std::string& path, size_t lines) {
 }
 
 void BM_LoadHighScores(benchmark::State& state) {
-    BenchDir dir;
+    TempDir dir{TempDir::Where::Memory};
     const std::string path = dir.file("zelk.dat");
     const auto bytes = static_cast<size_t>(state.range(0));
     writeScoreFile(path, bytes / 20);
@@ -140,7 +142,7 @@ BENCHMARK(BM_LoadHighScores)->Arg(200)->Arg(100'000'000);
 // A scripted player: a few random moves and turns, then a hard drop, for every
 // piece, through game after game.
 void BM_HeadlessGames(benchmark::State& state) {
-    BenchDir dir;
+    TempDir dir{TempDir::Where::Memory};
     NullPlatform platform;
     SeededRandom pieces(42);
     Game game(platform, pieces, dir.file("zelk.dat"));

@@ -1,8 +1,8 @@
 // The window, offscreen: a key through to a finished repaint, and a change of
 // block size with all 200 cells moved.
-#include "bench_dir.h"
 #include "clock_random.h"
 #include "main_form.h"
+#include "temp_dir.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +11,8 @@
 
 namespace zelk::bench {
 namespace {
+
+using test::TempDir;
 
 struct Window {
     Window() : form(dir.file("zelk.dat"), std::make_unique<SeededRandom>(3)) {
@@ -21,7 +23,7 @@ struct Window {
     [[nodiscard]] QAction* item(const char* name) const {
         return form.findChild<QAction*>(QLatin1String(name));
     }
-    BenchDir dir;
+    TempDir dir{TempDir::Where::Memory};
     TMainForm form;
 };
 

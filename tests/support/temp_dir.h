@@ -8,12 +8,19 @@
 
 namespace zelk::test {
 
-// A private directory removed with everything in it when the test ends.
+// A private directory removed with everything in it when it goes. Benchmarks
+// ask for one in memory where the machine has one, so that saving at game over
+// measures the rules rather than the disk.
 class TempDir {
 public:
-    TempDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("zelk-test-" + std::to_string(rd()));
+    enum class Where { Disk, Memory };
+
+    explicit TempDir(Where where = Where::Disk) {
+        const std::filesystem::path shm = "/dev/shm";
+        const auto base = where == Where::Memory && std::filesystem::is_directory(shm)
+                              ? shm
+                              : std::filesystem::temp_directory_path();
+        path_ = base / ("zelk-test-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(path_);
     }
     TempDir(const TempDir&) = delete;
