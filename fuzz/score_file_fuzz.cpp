@@ -1,24 +1,15 @@
-// libFuzzer target: any bytes as a score file. Loading must not crash, must give
-// ten entries with names of at most 255 bytes, and must survive a save and reload.
-#include "score_file.h"
+// libFuzzer target: any bytes as a score file must keep the score-file property
+// (which the corpus test checks again for every input kept).
+#include "score_file_property.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    const zelk::HighScoreTable table = zelk::tableFromLines(zelk::readScoreLines(in));
-    for (const std::string& name : table.names) {
-        if (name.size() > zelk::maxStoredNameLength) {
-            std::abort();
-        }
-    }
-    std::istringstream saved(zelk::encodeTable(table));
-    const zelk::HighScoreTable again = zelk::tableFromLines(zelk::readScoreLines(saved));
-    if (again.scores != table.scores) {
-        std::abort(); // scores are plain digits and survive every round trip
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (!zelk::test::scoreFileProperty(bytes).empty()) {
+        std::abort();
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "scrambler.h"
 #include "temp_dir.h"
 
+#include <array>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -9,6 +10,22 @@
 
 namespace zelk::test {
 namespace {
+
+// A source that never ends and never breaks a line, like a device.
+class EndlessBytes : public std::streambuf {
+protected:
+    int_type underflow() override {
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
+        return traits_type::to_int_type('a');
+    }
+
+private:
+    std::array<char, 4096> buffer_ = [] {
+        std::array<char, 4096> bytes{};
+        bytes.fill('a');
+        return bytes;
+    }();
+};
 
 const std::string defaultLine = "----rD\r\n"; // "----|0" with the game's key, by hand
 
@@ -84,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"empty line counts as a line",
                  "\r\n" + stored("Bob|2") + "\r\n",
                  {{"----", 0}, {"Bob", 2}}},
+        FileCase{"CR LF then LF leaves an empty line between",
+                 stored("Ann|3") + "\r\n\n" + stored("Bob|2") + "\r\n",
+                 {{"Ann", 3}, {"----", 0}, {"Bob", 2}}},
         FileCase{"NUL ends the text",
                  stored("Ann|3") + "\r\n" + std::string(1, '\0') + stored("Bob|2") + "\r\n",
                  {{"Ann", 3}}},
@@ -129,8 +149,9 @@ TEST(ScoreFile, ReadingStopsAfterTenLinesOrTheCap) {
     EXPECT_EQ(readScoreLines(lines).size(), 10U);
     EXPECT_LT(lines.tellg(), std::streampos(8192)) << "stops reading at the tenth line";
 
-    std::istringstream oneHugeLine(std::string(3 * maxScoreFileRead, 'a'));
-    const auto read = readScoreLines(oneHugeLine);
+    EndlessBytes endless;
+    std::istream neverEnds(&endless);
+    const auto read = readScoreLines(neverEnds);
     ASSERT_EQ(read.size(), 1U);
     EXPECT_EQ(read[0].size(), maxScoreFileRead);
 }

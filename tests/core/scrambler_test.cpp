@@ -29,6 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScrambleCase{"91 first keeps shift 0", "aaaa", "[", "[", "["},
         ScrambleCase{"126 comes back as 98", "aaaa", "~x~", "byc", "bxb"},
         ScrambleCase{"125 not first comes back as 97", "aaaa", "x}", "xb", "xa"},
+        ScrambleCase{"96 is the last of the middle row", "aaaa", "x`", "x5", "x4"},
+        ScrambleCase{"97 is the first of the top row", "zzzz", "xa", "x{", "xa"},
         ScrambleCase{"spaces keep their place and take no key position", "bbbb", " a a", " a c",
                      " a a"},
         ScrambleCase{"only the first three key letters cycle", "abcz", "aaaaaaa", "abcdbcd",
