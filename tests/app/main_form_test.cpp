@@ -107,10 +107,48 @@ TEST_F(WindowFixture, PauseCoverStaysAboveTheCells) {
     EXPECT_EQ(panel(*form, "Panel_pause")->size(), QSize(292, 560));
 }
 
-TEST_F(WindowFixture, PauseItemIsDisabledWhileTheTimerIsOff) {
-    action(*form, "Pause1")->trigger();
-    EXPECT_FALSE(panel(*form, "Panel_pause")->isVisible());
+// The Pause item (and F3) works exactly while the timer runs: Running and
+// Paused, not Idle or Over. F3 goes through the window's shortcut handling.
+TEST_F(WindowFixture, PauseItemAndF3WorkOnlyWhileTheTimerRuns) {
+    QAction* pause = action(*form, "Pause1");
+    QApplication::setActiveWindow(form.get());
+    const auto f3 = [this] { QTest::keyClick(form.get(), Qt::Key_F3); };
+
+    EXPECT_FALSE(pause->isEnabled()) << "Idle";
+    f3();
     EXPECT_EQ(form->game().state(), GameState::Idle);
+    EXPECT_FALSE(panel(*form, "Panel_pause")->isVisible());
+
+    random->script = {5, 5};
+    action(*form, "NewGame1")->trigger();
+    EXPECT_TRUE(pause->isEnabled()) << "Running";
+    f3();
+    EXPECT_EQ(form->game().state(), GameState::Paused);
+    EXPECT_TRUE(pause->isEnabled()) << "Paused";
+    EXPECT_TRUE(panel(*form, "Panel_pause")->isVisible());
+    f3();
+    EXPECT_EQ(form->game().state(), GameState::Running);
+
+    // Stacked squares end the game; the three boxes of its end are closed.
+    int boxes = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->reject();
+        }
+    });
+    closer.start(5);
+    while (form->game().state() != GameState::Over) {
+        key(Qt::Key_Space);
+        tick(*form);
+    }
+    closer.stop();
+    EXPECT_GE(boxes, 2) << "GAME OVER and the table at least";
+    EXPECT_FALSE(pause->isEnabled()) << "Over";
+    f3();
+    EXPECT_EQ(form->game().state(), GameState::Over);
+    EXPECT_FALSE(panel(*form, "Panel_pause")->isVisible());
 }
 
 TEST_F(WindowFixture, RestartQuestionAnsweredNoLeavesTheGamePaused) {

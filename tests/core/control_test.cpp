@@ -114,6 +114,32 @@ TEST_F(GameFixture, RestartQuestionIsOnlyAskedDuringAGame) {
     EXPECT_TRUE(game->paused());
 }
 
+// While the question is open the game is paused under its cover: the ticks
+// that keep coming move nothing.
+TEST_F(GameFixture, RestartQuestionIsAskedOverAPausedCoveredBoard) {
+    for (const bool running : {true, false}) {
+        platform.confirmAnswer = true;
+        startGame(2, 3);
+        ASSERT_EQ(game->state(), GameState::Running);
+        if (!running) {
+            game->Pause1Click();
+        }
+        const CellSet before = pieceCells();
+        bool checked = false;
+        platform.onConfirm = [&] {
+            EXPECT_EQ(game->state(), GameState::Paused);
+            EXPECT_TRUE(game->pauseCoverShown());
+            ticks(3);
+            EXPECT_EQ(pieceCells(), before) << "the piece fell under the question";
+            checked = true;
+        };
+        platform.confirmAnswer = false;
+        game->tombol_resetClick();
+        EXPECT_TRUE(checked);
+        platform.onConfirm = nullptr;
+    }
+}
+
 TEST_F(GameFixture, NewGameAfterAFastLevelStartsAtLevelOneWithOldCaptionsUntilTheFirstTick) {
     startGame(7, 7);
     clearRowsUntilScoreAbove(5000);

@@ -142,7 +142,9 @@ TEST_F(GameOver, NamesShowAsTypedUntilTheProgramStartsAgain) {
 
 TEST_F(GameOver, SequenceStopsTheTimerBeforeTheMessage) {
     bool timerOffAtMessage = false;
-    platform.onShowHighScores = [&] { timerOffAtMessage = !platform.enabled; };
+    platform.onMessage = [&] {
+        timerOffAtMessage = !platform.enabled && platform.messages.size() == 1;
+    };
     playStackedSquaresToGameOver();
     EXPECT_TRUE(timerOffAtMessage);
     EXPECT_EQ(platform.messages.front(), "GAME OVER");

@@ -23,9 +23,17 @@ public:
         interval = milliseconds;
         ++timerRestarts;
     }
-    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showMessage(const std::string& text) override {
+        messages.push_back(text);
+        if (onMessage) {
+            onMessage();
+        }
+    }
     bool confirm(const std::string& question) override {
         questions.push_back(question);
+        if (onConfirm) {
+            onConfirm();
+        }
         return confirmAnswer;
     }
     std::string promptText(const std::string& caption, const std::string& prompt,
@@ -47,7 +55,9 @@ public:
     int interval = 0;
     int timerRestarts = 0;
     std::vector<std::string> messages;
+    std::function<void()> onMessage; // runs while the message is open
     std::vector<std::string> questions;
+    std::function<void()> onConfirm; // runs while the question is open
     bool confirmAnswer = false;
     std::vector<std::string> prompts;
     std::string nameToType;
