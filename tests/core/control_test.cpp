@@ -20,13 +20,16 @@ protected:
             return;
         case GameState::Running:
             startGame(2, 3);
+            fillRow(20, {5});
             return;
         case GameState::Paused:
             startGame(2, 3);
+            fillRow(20, {5});
             game->Pause1Click();
             return;
         case GameState::Over:
             startGame(5, 5);
+            fillRow(20, {5});
             fillRow(4, {1});
             game->Timer1Timer();
             return;
@@ -64,6 +67,11 @@ TEST_P(Transitions, FollowTheStateTable) {
     EXPECT_EQ(game->state(), t.to);
     EXPECT_EQ(game->pauseCoverShown(), t.coverShown);
     EXPECT_EQ(platform.enabled, t.to == GameState::Running || t.to == GameState::Paused);
+    const bool newGame =
+        t.to == GameState::Running && (t.event == Event::NewGameYes || t.event == Event::NewGameNo);
+    if (newGame) {
+        EXPECT_EQ(shownCells(game->board()), pieceCells()) << "only the new piece, bottom row too";
+    }
 }
 
 using S = GameState;

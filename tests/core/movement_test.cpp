@@ -19,16 +19,43 @@ TEST_F(GameFixture, SidewaysStepsStopAtBothWallsWithoutCostingBonus) {
     EXPECT_EQ(pieceCells(), (CellSet{{7, 2}, {8, 2}, {9, 2}, {10, 2}}));
 }
 
-TEST_F(GameFixture, ASingleSettledBlockBesideOneCellRefusesTheStep) {
-    startGame(1, 1); // (5,2) (6,2) (7,2) (5,3)
-    game->placeSettledBlock(4, 3, 2);
-    press(Key::Left);
-    EXPECT_EQ(toSet(game->pieceCells()), toSet(entryCells(1)));
-    EXPECT_EQ(game->pieceBonus(), 10);
-    press(Key::Right);
-    EXPECT_EQ(pieceCells(), (CellSet{{6, 2}, {7, 2}, {8, 2}, {6, 3}}));
-    EXPECT_EQ(game->pieceBonus(), 9);
+struct SideStep {
+    const char* what;
+    Key key;
+    CellPos block;
+    CellSet after; // kind 1 enters at (5,2) (6,2) (7,2) (5,3)
+};
+
+void PrintTo(const SideStep& c, std::ostream* os) {
+    *os << c.what;
 }
+
+class SideSteps : public GameFixture, public ::testing::WithParamInterface<SideStep> {};
+
+// Only a block right beside a cell of the piece refuses a step; one
+// diagonally below it does not.
+TEST_P(SideSteps, AreRefusedOnlyByABlockBeside) {
+    const SideStep& c = GetParam();
+    startGame(1, 1);
+    game->placeSettledBlock(c.block.col, c.block.row, 2);
+    press(c.key);
+    EXPECT_EQ(pieceCells(), c.after);
+    const bool moved = c.after != CellSet{{5, 2}, {6, 2}, {7, 2}, {5, 3}};
+    EXPECT_EQ(game->pieceBonus(), moved ? 9 : 10);
+}
+
+const CellSet stays{{5, 2}, {6, 2}, {7, 2}, {5, 3}};
+const CellSet leftOne{{4, 2}, {5, 2}, {6, 2}, {4, 3}};
+const CellSet rightOne{{6, 2}, {7, 2}, {8, 2}, {6, 3}};
+
+INSTANTIATE_TEST_SUITE_P(
+    BothWays, SideSteps,
+    ::testing::Values(SideStep{"left, beside the lower cell", Key::Left, {4, 3}, stays},
+                      SideStep{"left, beside the upper row", Key::Left, {4, 2}, stays},
+                      SideStep{"left, diagonally below", Key::Left, {4, 4}, leftOne},
+                      SideStep{"right, beside the upper row", Key::Right, {8, 2}, stays},
+                      SideStep{"right, beside the lower cell", Key::Right, {6, 3}, stays},
+                      SideStep{"right, diagonally below", Key::Right, {8, 3}, rightOne}));
 
 TEST_F(GameFixture, OtherKeysRedrawThePieceInPlace) {
     startGame(2, 1);
