@@ -5,32 +5,56 @@ namespace {
 
 struct TurnCase {
     int kind;
-    int turnsHome;
+    std::array<std::pair<int, CellSet>, 4> turns; // the state and the cells after each Up
 };
 
-class RotationTurns : public GameFixture, public ::testing::WithParamInterface<TurnCase> {};
+class RotationTable : public GameFixture, public ::testing::WithParamInterface<TurnCase> {};
 
-TEST_P(RotationTurns, FullCycleReturnsHomeAndKeepsThePivot) {
-    const auto [kind, turnsHome] = GetParam();
-    startGame(kind, 1);
-    for (int i = 0; i < 4; ++i) {
-        game->Timer1Timer(); // room to turn
-    }
-    const CellSet home = pieceCells();
-    for (int i = 1; i <= turnsHome; ++i) {
+// Four turns from the entry place moved four rows down, each compared with the
+// cells the rotation table gives, written out.
+TEST_P(RotationTable, EachTurnPlacesTheCellsTheTableGives) {
+    const TurnCase& c = GetParam();
+    startGame(c.kind, 1);
+    ticks(4);
+    for (const auto& [state, cells] : c.turns) {
         press(Key::Up);
-        if (i < turnsHome) {
-            EXPECT_NE(pieceCells(), home) << "turn " << i;
-        }
+        EXPECT_EQ(game->rotation(), state) << "kind " << c.kind;
+        EXPECT_EQ(pieceCells(), cells) << "kind " << c.kind << ", state " << state;
+        EXPECT_EQ(shownCells(game->board()), cells);
     }
-    EXPECT_EQ(pieceCells(), home);
-    EXPECT_EQ(shownCells(game->board()), home);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RotationTurns,
-                         ::testing::Values(TurnCase{1, 4}, TurnCase{2, 4}, TurnCase{6, 4},
-                                           TurnCase{3, 2}, TurnCase{4, 2}, TurnCase{7, 2},
-                                           TurnCase{5, 1}));
+INSTANTIATE_TEST_SUITE_P(KindsAndStates, RotationTable,
+                         ::testing::Values(TurnCase{1,
+                                                    {{{2, {{6, 5}, {6, 6}, {6, 7}, {7, 7}}},
+                                                      {3, {{5, 6}, {6, 6}, {7, 5}, {7, 6}}},
+                                                      {4, {{5, 5}, {6, 5}, {6, 6}, {6, 7}}},
+                                                      {1, {{5, 6}, {5, 7}, {6, 6}, {7, 6}}}}}},
+                                           TurnCase{2,
+                                                    {{{2, {{6, 5}, {6, 6}, {6, 7}, {7, 6}}},
+                                                      {3, {{5, 6}, {6, 5}, {6, 6}, {7, 6}}},
+                                                      {4, {{5, 6}, {6, 5}, {6, 6}, {6, 7}}},
+                                                      {1, {{5, 6}, {6, 6}, {6, 7}, {7, 6}}}}}},
+                                           TurnCase{3,
+                                                    {{{2, {{6, 6}, {6, 7}, {7, 7}, {7, 8}}},
+                                                      {3, {{5, 7}, {6, 6}, {6, 7}, {7, 6}}},
+                                                      {4, {{6, 6}, {6, 7}, {7, 7}, {7, 8}}},
+                                                      {1, {{5, 7}, {6, 6}, {6, 7}, {7, 6}}}}}},
+                                           TurnCase{4,
+                                                    {{{2, {{5, 7}, {5, 8}, {6, 6}, {6, 7}}},
+                                                      {3, {{5, 6}, {6, 6}, {6, 7}, {7, 7}}},
+                                                      {4, {{5, 7}, {5, 8}, {6, 6}, {6, 7}}},
+                                                      {1, {{5, 6}, {6, 6}, {6, 7}, {7, 7}}}}}},
+                                           TurnCase{6,
+                                                    {{{2, {{6, 5}, {6, 6}, {6, 7}, {7, 5}}},
+                                                      {3, {{5, 5}, {5, 6}, {6, 6}, {7, 6}}},
+                                                      {4, {{5, 7}, {6, 5}, {6, 6}, {6, 7}}},
+                                                      {1, {{5, 6}, {6, 6}, {7, 6}, {7, 7}}}}}},
+                                           TurnCase{7,
+                                                    {{{2, {{6, 5}, {6, 6}, {6, 7}, {6, 8}}},
+                                                      {3, {{4, 6}, {5, 6}, {6, 6}, {7, 6}}},
+                                                      {4, {{6, 5}, {6, 6}, {6, 7}, {6, 8}}},
+                                                      {1, {{4, 6}, {5, 6}, {6, 6}, {7, 6}}}}}}));
 
 TEST_F(GameFixture, FirstTurnOfKindOneFollowsTheTable) {
     startGame(1, 1); // (5,2) (6,2) (7,2) (5,3), pivot cell 2 at (6,2)

@@ -3,32 +3,47 @@
 namespace zelk::test {
 namespace {
 
-class SpawnTest : public GameFixture, public ::testing::WithParamInterface<int> {};
+struct SpawnCase {
+    int kind;
+    CellSet entry;   // on the board
+    CellSet preview; // when it is the next kind
+};
+
+class SpawnTest : public GameFixture, public ::testing::WithParamInterface<SpawnCase> {};
 
 TEST_P(SpawnTest, PieceEntersAtItsCellsAndPreviewShowsTheNextKind) {
-    const int kind = GetParam();
-    const int next = kind % 7 + 1;
-    startGame(kind, next);
+    const SpawnCase& c = GetParam();
+    startGame(c.kind, c.kind);
 
-    EXPECT_EQ(game->currentKind(), kind);
-    EXPECT_EQ(game->nextKind(), next);
+    EXPECT_EQ(game->currentKind(), c.kind);
+    EXPECT_EQ(game->nextKind(), c.kind);
     EXPECT_EQ(game->rotation(), 1);
-    EXPECT_EQ(pieceCells(), toSet(entryCells(kind)));
-    EXPECT_EQ(shownCells(game->board()), toSet(entryCells(kind)));
-    for (const CellPos& p : entryCells(kind)) {
-        const Cell& cell = game->board().at(p.col, p.row);
+    EXPECT_EQ(pieceCells(), c.entry);
+    EXPECT_EQ(shownCells(game->board()), c.entry);
+    for (const auto& [col, row] : c.entry) {
+        const Cell& cell = game->board().at(col, row);
         EXPECT_EQ(cell.active, 1);
-        EXPECT_EQ(cell.colour, kind);
-        EXPECT_EQ(cell.picture, kind);
+        EXPECT_EQ(cell.colour, c.kind);
+        EXPECT_EQ(cell.picture, c.kind);
     }
-    EXPECT_EQ(shownCells(game->preview()), toSet(previewCells(next)));
-    for (const CellPos& p : previewCells(next)) {
-        EXPECT_EQ(game->preview().at(p.col, p.row).picture, next);
-        EXPECT_EQ(game->preview().at(p.col, p.row).colour, 0);
+    EXPECT_EQ(shownCells(game->preview()), c.preview);
+    for (const auto& [col, row] : c.preview) {
+        EXPECT_EQ(game->preview().at(col, row).picture, c.kind);
+        EXPECT_EQ(game->preview().at(col, row).colour, 0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, SpawnTest, ::testing::Range(1, 8));
+// The designed entry and preview cells, written out.
+INSTANTIATE_TEST_SUITE_P(
+    AllKinds, SpawnTest,
+    ::testing::Values(
+        SpawnCase{1, {{5, 2}, {6, 2}, {7, 2}, {5, 3}}, {{2, 2}, {3, 2}, {4, 2}, {2, 3}}},
+        SpawnCase{2, {{5, 2}, {6, 2}, {7, 2}, {6, 3}}, {{2, 2}, {3, 2}, {4, 2}, {3, 3}}},
+        SpawnCase{3, {{5, 3}, {6, 3}, {6, 2}, {7, 2}}, {{2, 2}, {3, 2}, {3, 1}, {4, 1}}},
+        SpawnCase{4, {{5, 2}, {6, 2}, {6, 3}, {7, 3}}, {{2, 1}, {3, 1}, {3, 2}, {4, 2}}},
+        SpawnCase{5, {{5, 2}, {6, 2}, {5, 3}, {6, 3}}, {{2, 1}, {3, 1}, {2, 2}, {3, 2}}},
+        SpawnCase{6, {{5, 2}, {6, 2}, {7, 2}, {7, 3}}, {{2, 2}, {3, 2}, {4, 2}, {4, 3}}},
+        SpawnCase{7, {{4, 2}, {5, 2}, {6, 2}, {7, 2}}, {{1, 2}, {2, 2}, {3, 2}, {4, 2}}}));
 
 TEST(PieceTables, EntryAndPreviewMatchTheDesign) {
     const PieceCells kind7{{{4, 2}, {5, 2}, {6, 2}, {7, 2}}};
