@@ -202,10 +202,15 @@ TEST_F(WindowFixture, SoftDropSurvivesKeyRepeatReleases) {
     EXPECT_EQ(form->game().timerInterval(), 32);
     key(Qt::Key_Down, QEvent::KeyRelease, true);
     EXPECT_EQ(form->game().timerInterval(), 32) << "auto-repeat release ignored";
+    key(Qt::Key_Left);
+    key(Qt::Key_Left, QEvent::KeyRelease);
+    EXPECT_EQ(form->game().timerInterval(), 32) << "releasing another key keeps the fast fall";
     key(Qt::Key_Down, QEvent::KeyRelease);
+    QApplication::processEvents();
+    EXPECT_EQ(form->game().timerInterval(), 32) << "a plain release of Down is held back";
     key(Qt::Key_Down); // a repeat whose flag was lost
     QTest::qWait(KeyRelay::heldReleaseMs * 3);
-    EXPECT_EQ(form->game().timerInterval(), 32);
+    EXPECT_EQ(form->game().timerInterval(), 32) << "the press cancelled the held-back release";
     key(Qt::Key_Down, QEvent::KeyRelease);
     EXPECT_TRUE(QTest::qWaitFor([this] { return form->game().timerInterval() == 900; }, 5000));
 }
