@@ -37,6 +37,13 @@ TEST(HighScoreWindow, PlacesNamesLeftAndScoresRightAsPlainText) {
     }
     form.setTexts(HighScoreTable::defaults());
     EXPECT_EQ(form.scoreLabel(1)->geometry().right() + 1, 310) << "keeps its right edge";
+    for (int rank = 1; rank <= 10; ++rank) {
+        const auto* number = named<QLabel>(form, QStringLiteral("Label%1").arg(21 + rank));
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->text(), QString::number(rank));
+        EXPECT_EQ(number->geometry().right() + 1, rank == 10 ? 32 : 31);
+        EXPECT_EQ(number->y(), 56 + 24 * (rank - 1));
+    }
 }
 
 // Stacked squares end a game after nine pieces with 171 points.
@@ -57,7 +64,12 @@ TEST_F(GameOverWindow, MessageNamePromptAndTableInOrder) {
     std::vector<QString> seen;
     whenModalOpens([&](QWidget* box) {
         seen.push_back(box->windowTitle() + ":" + qobject_cast<QMessageBox*>(box)->text());
+        EXPECT_EQ(qobject_cast<QMessageBox*>(box)->textFormat(), Qt::PlainText);
         EXPECT_EQ(panel(*form, "Panel4")->text(), "160") << "displays wait for the tick to finish";
+        // The board and preview as the last lock left them: the bar drawn as next.
+        EXPECT_TRUE(boardCell(*form, 5, 3)->isVisible());
+        EXPECT_TRUE(previewCell(*form, 1, 2)->isVisible());
+        EXPECT_FALSE(previewCell(*form, 2, 1)->isVisible());
         whenModalOpens([&](QWidget* prompt) {
             auto* input = qobject_cast<QInputDialog*>(prompt);
             ASSERT_NE(input, nullptr);
@@ -73,6 +85,7 @@ TEST_F(GameOverWindow, MessageNamePromptAndTableInOrder) {
         });
         clickButton(box, "OK");
     });
+    random->script = {7}; // the next piece drawn at the spawn that fails
     tick(*form);
     EXPECT_EQ(seen,
               (std::vector<QString>{"Zelk:GAME OVER", "Selamat:Enter your name", "High Score"}));

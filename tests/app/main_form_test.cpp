@@ -33,7 +33,15 @@ TEST_P(BlockSizes, LayOutTheBoardAndTheColumn) {
     EXPECT_EQ(panel(*form, "Label8")->pos(), QPoint(g.column, 352));
     EXPECT_EQ(boardCell(*form, 1, 1)->geometry(), QRect(g.firstCell, QSize(g.size, g.size)));
     EXPECT_EQ(boardCell(*form, 10, 20)->geometry(), QRect(g.lastCell, QSize(g.size, g.size)));
-    EXPECT_EQ(previewCell(*form, 4, 3)->geometry(), QRect(67, 48, 20, 20));
+    const std::array<int, 4> previewLefts{10, 29, 48, 67};
+    const std::array<int, 3> previewTops{10, 29, 48};
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            EXPECT_EQ(previewCell(*form, c, r)->geometry(),
+                      QRect(previewLefts[c - 1], previewTops[r - 1], 20, 20))
+                << "preview cell " << c << "," << r;
+        }
+    }
     const int menuHeight = form->menuBar()->sizeHint().height();
     EXPECT_EQ(form->size(), QSize(10 * g.size + 117, 20 * g.size - 24 + menuHeight));
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the player cannot resize";
@@ -51,6 +59,11 @@ TEST_F(WindowFixture, StartsIdleWithTheDesignedCaptions) {
     EXPECT_EQ(boardCell(*form, 1, 1)->width(), 25);
     EXPECT_EQ(panel(*form, "Panel3")->text(), "LEVEL 1");
     EXPECT_EQ(panel(*form, "Panel4")->text(), "0");
+    for (const char* display : {"Panel3", "Panel4"}) {
+        const QPalette colours = panel(*form, display)->palette();
+        EXPECT_EQ(colours.color(QPalette::Window), QColor(Qt::black)) << display;
+        EXPECT_EQ(colours.color(QPalette::WindowText), QColor(Qt::white)) << display;
+    }
     EXPECT_EQ(clickPanel(*form, "tombol_reset")->text(), "Start Game");
     EXPECT_FALSE(panel(*form, "Panel_pause")->isVisible());
     EXPECT_FALSE(action(*form, "Pause1")->isEnabled());

@@ -51,6 +51,8 @@ struct Caption {
     const char* item; // a menu or an item, by its designed name
     const char* indonesian;
     const char* english;
+    const char* shortcut = "";
+    bool tickedAtStart = false;
 };
 
 QString captionOf(const QObject& root, const char* name) {
@@ -63,7 +65,7 @@ QString captionOf(const QObject& root, const char* name) {
 TEST_F(StartUp, LanguageSwitchSetsTheNineCaptionsAndNothingElse) {
     const std::vector<Caption> captions = {
         {"Game1", "&Permainan", "&Game"},
-        {"NewGame1", "&Mulai Permainan Baru", "&New Game"},
+        {"NewGame1", "&Mulai Permainan Baru", "&New Game", "F2"},
         {"HighScore1", "&Skor Tertinggi", "&High Score"},
         {"Exit1", "&Keluar", "&Exit"},
         {"Options1", "&Pilihan", "&Options"},
@@ -71,12 +73,20 @@ TEST_F(StartUp, LanguageSwitchSetsTheNineCaptionsAndNothingElse) {
         {"Help1", "&Bantuan", "&Help"},
         {"Help2", "&Bantuan", "&Help"},
         {"About1", "&Tentang Zelk", "&About"},
-        {"Pause1", "&Pause", "&Pause"},
+        {"Pause1", "&Pause", "&Pause", "F3"},
         {"BlockSize1", "&Block Size", "&Block Size"},
         {"Small1", "&Small", "&Small"},
+        {"Medium1", "&Medium", "&Medium", "", true},
+        {"Large1", "&Large", "&Large"},
         {"Indonesia1", "&Indonesia", "&Indonesia"},
-        {"English1", "&English", "&English"},
+        {"English1", "&English", "&English", "", true},
     };
+    for (const Caption& c : captions) {
+        if (QAction* item = form->findChild<QAction*>(QLatin1String(c.item))) {
+            EXPECT_EQ(item->shortcut(), QKeySequence(QLatin1String(c.shortcut))) << c.item;
+            EXPECT_EQ(item->isChecked(), c.tickedAtStart) << c.item;
+        }
+    }
     QAction* indonesia = action(*form, "Indonesia1");
     QAction* english = action(*form, "English1");
     indonesia->trigger();
