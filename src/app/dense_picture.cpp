@@ -8,9 +8,11 @@
 
 namespace zelk {
 
-DensePicture::DensePicture(const QString& resource) {
-    versions_.push_back({1, resource, QPixmap(resource)});
-    const QFileInfo file(resource);
+DensePicture::DensePicture(const QString& resource) : resource_(resource) {}
+
+void DensePicture::findVersions() const {
+    versions_.push_back({1, resource_, {}});
+    const QFileInfo file(resource_);
     const QString stem = file.completeBaseName();
     const QString suffix = file.suffix();
     const QRegularExpression dense(
@@ -27,9 +29,8 @@ DensePicture::DensePicture(const QString& resource) {
 }
 
 const QPixmap& DensePicture::forRatio(qreal ratio) const {
-    static const QPixmap none;
     if (versions_.empty()) {
-        return none;
+        findVersions();
     }
     const auto fits = std::find_if(versions_.begin(), versions_.end(),
                                    [ratio](const Version& v) { return v.density >= ratio; });

@@ -2,6 +2,7 @@
 
 #include "about_form.h"
 #include "block_geometry.h"
+#include "built_in_icon.h"
 #include "design_font.h"
 #include "help_form.h"
 #include "highscore_form.h"
@@ -11,7 +12,6 @@
 #include "tkotak.h"
 
 #include <QActionGroup>
-#include <QDir>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -29,16 +29,6 @@ QString cellName(const char* grid, size_t index, int cols) {
     const auto c = static_cast<int>(index) % cols + 1;
     const auto r = static_cast<int>(index) / cols + 1;
     return QStringLiteral("%1_%2_%3").arg(QLatin1String(grid)).arg(c).arg(r);
-}
-
-// Every size the icon was drawn at, so that each place and density gets its own.
-QIcon builtInIcon() {
-    QIcon icon;
-    const QDir icons(QStringLiteral(":/icons"));
-    for (const QString& name : icons.entryList(QDir::Files)) {
-        icon.addFile(icons.filePath(name));
-    }
-    return icon;
 }
 
 } // namespace

@@ -44,7 +44,13 @@ TEST_F(StartUp, ShowsOnlyTheMainWindowIdleWithTheScoreFileCreated) {
     EXPECT_EQ(panel(*form, "Panel3")->accessibleName(), "Level");
     EXPECT_EQ(panel(*form, "Panel4")->accessibleName(), "Score");
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "zelk.dat"));
-    EXPECT_FALSE(form->windowIcon().isNull());
+    const QIcon icon = form->windowIcon();
+    EXPECT_EQ(icon.availableSizes().size(), 6) << "every size the icon is drawn at";
+    for (const int size : {16, 48, 256}) {
+        const QImage picture = icon.pixmap(size).toImage();
+        EXPECT_EQ(picture.size(), QSize(size, size));
+        EXPECT_NE(picture.pixel(size / 2, size / 2), 0U) << "drawn, not empty";
+    }
 }
 
 struct Caption {
