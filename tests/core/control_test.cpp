@@ -28,6 +28,7 @@ protected:
             game->Pause1Click();
             return;
         case GameState::Over:
+            platform.nameToType = ""; // the result is entered with Cancel
             startGame(5, 5);
             fillRow(20, {5});
             fillRow(4, {1});
@@ -149,6 +150,7 @@ TEST_F(GameFixture, RestartQuestionIsAskedOverAPausedCoveredBoard) {
 }
 
 TEST_F(GameFixture, NewGameAfterAFastLevelStartsAtLevelOneWithOldCaptionsUntilTheFirstTick) {
+    platform.nameToType = "Fast";
     startGame(7, 7);
     clearRowsUntilScoreAbove(5000);
     ASSERT_EQ(game->level(), 2);
@@ -171,6 +173,7 @@ TEST_F(GameFixture, NewGameAfterAFastLevelStartsAtLevelOneWithOldCaptionsUntilTh
 }
 
 TEST_F(GameFixture, MinimisingAnEndedGameCoversTheBoardUntilTheNextGame) {
+    platform.nameToType = "";
     startGame(5, 5);
     fillRow(4, {1});
     game->Timer1Timer();

@@ -141,6 +141,7 @@ TEST_F(GameOver, NamesShowAsTypedUntilTheProgramStartsAgain) {
 }
 
 TEST_F(GameOver, SequenceStopsTheTimerBeforeTheMessage) {
+    platform.nameToType = "";
     bool timerOffAtMessage = false;
     platform.onMessage = [&] {
         timerOffAtMessage = !platform.enabled && platform.messages.size() == 1;

@@ -1,6 +1,7 @@
 // A scripted player plays whole games with random moves, turns, drops, pauses and
 // restarts, and the game's invariants are checked after every event.
-// ZELK_SOAK_GAMES sets the number of games (200 by default).
+// ZELK_SOAK_GAMES sets the number of games (200 by default), ZELK_SOAK_SEED the
+// seed; a failure names the seed, game and step that replay it.
 #include "clock_random.h"
 #include "fakes.h"
 #include "game.h"
@@ -20,18 +21,26 @@ int gamesToPlay() {
     return env != nullptr ? std::atoi(env) : 200;
 }
 
+unsigned soakSeed() {
+    const char* env = std::getenv("ZELK_SOAK_SEED");
+    return env != nullptr ? static_cast<unsigned>(std::strtoul(env, nullptr, 10)) : 20261215U;
+}
+
 class Soak {
 public:
     explicit Soak(unsigned seed)
-        : pieces_(seed), moves_(seed + 1), game_(platform_, pieces_, dir_.file("zelk.dat")) {}
+        : seed_(seed), pieces_(seed), moves_(seed + 1),
+          game_(platform_, pieces_, dir_.file("zelk.dat")) {}
 
     void playGames(int games) {
         platform_.nameToType = "soak";
         newGame();
-        while (gamesDone_ < games) {
+        for (long steps = 1; gamesDone_ < games; ++steps) {
             step();
             check();
             if (::testing::Test::HasFailure()) {
+                ADD_FAILURE() << "replay with ZELK_SOAK_SEED=" << seed_ << ": game "
+                              << gamesDone_ + 1 << ", step " << steps;
                 return;
             }
         }
@@ -150,6 +159,7 @@ private:
         }
     }
 
+    unsigned seed_;
     TempDir dir_;
     FakePlatform platform_;
     SeededRandom pieces_;
@@ -160,7 +170,7 @@ private:
 };
 
 TEST(Soak, ScriptedPlayerKeepsEveryInvariant) {
-    Soak soak(20261215);
+    Soak soak(soakSeed());
     soak.playGames(gamesToPlay());
 }
 

@@ -78,6 +78,7 @@ TEST_F(GameFixture, FirstPieceOfANewGameIsDrawnAfreshNotTakenFromThePreview) {
 }
 
 TEST_F(GameFixture, SettledBlockInOneEntryCellEndsTheGameButRowOneDoesNot) {
+    platform.nameToType = "";
     startGame(5, 5);
     game->placeSettledBlock(5, 1, 2);
     game->placeSettledBlock(6, 1, 2);
@@ -94,6 +95,7 @@ TEST_F(GameFixture, SettledBlockInOneEntryCellEndsTheGameButRowOneDoesNot) {
 }
 
 TEST_F(GameFixture, FailedSpawnLeavesTheNewPieceUndrawnAndThePreviewUpdated) {
+    platform.nameToType = "";
     startGame(5, 7);
     fillRow(4, {1});
     queueNext(2);

@@ -6,12 +6,15 @@
 
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace zelk::test {
 
-// Records what the rules ask of the window system and answers from scripts.
+// Records what the rules ask of the window system and answers from scripts; a
+// question or prompt the test did not script fails it.
 class FakePlatform : public Platform {
 public:
     // Every call reaches the timer and restarts its countdown.
@@ -34,7 +37,11 @@ public:
         if (onConfirm) {
             onConfirm();
         }
-        return confirmAnswer;
+        if (!confirmAnswer) {
+            ADD_FAILURE() << "a question the test did not script: " << question;
+            return false;
+        }
+        return *confirmAnswer;
     }
     std::string promptText(const std::string& caption, const std::string& prompt,
                            int maxLength) override {
@@ -42,7 +49,11 @@ public:
         if (onPrompt) {
             onPrompt();
         }
-        return nameToType;
+        if (!nameToType) {
+            ADD_FAILURE() << "a name prompt the test did not script";
+            return {};
+        }
+        return *nameToType;
     }
     void showHighScores(const HighScoreTable& table) override {
         shownTables.push_back(table);
@@ -57,10 +68,10 @@ public:
     std::vector<std::string> messages;
     std::function<void()> onMessage; // runs while the message is open
     std::vector<std::string> questions;
-    std::function<void()> onConfirm; // runs while the question is open
-    bool confirmAnswer = false;
+    std::function<void()> onConfirm;   // runs while the question is open
+    std::optional<bool> confirmAnswer; // unset: a question fails the test
     std::vector<std::string> prompts;
-    std::string nameToType;
+    std::optional<std::string> nameToType; // unset: a prompt fails the test
     std::function<void()> onPrompt;
     std::vector<HighScoreTable> shownTables;
     std::function<void()> onShowHighScores;
