@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace zelk::test {
@@ -75,6 +77,31 @@ protected:
             dropAndLock();
         }
     }
+    // Settles blocks where the picture has '#' ('.' is empty), its last row
+    // lying on the floor: the board as a player would draw it.
+    void settle(std::initializer_list<std::string_view> rows) {
+        int r = Game::rows - static_cast<int>(rows.size()) + 1;
+        for (const std::string_view row : rows) {
+            for (int c = 1; c <= Game::cols; ++c) {
+                if (row[static_cast<size_t>(c - 1)] == '#') {
+                    game->placeSettledBlock(c, r, 3);
+                }
+            }
+            ++r;
+        }
+    }
+    // The lowest `count` rows as such a picture, one line a row: a failing
+    // comparison prints the board.
+    [[nodiscard]] std::string bottomRows(int count) const {
+        std::string picture;
+        for (int r = Game::rows - count + 1; r <= Game::rows; ++r) {
+            for (int c = 1; c <= Game::cols; ++c) {
+                picture += game->board().at(c, r).shown ? '#' : '.';
+            }
+            picture += '\n';
+        }
+        return picture;
+    }
     void fillRow(int row, const std::set<int>& gaps = {}) {
         for (int c = 1; c <= Game::cols; ++c) {
             if (!gaps.contains(c)) {
@@ -94,14 +121,6 @@ protected:
             }
         }
         return cells;
-    }
-    [[nodiscard]] bool rowShown(int row) const {
-        for (int c = 1; c <= Game::cols; ++c) {
-            if (!game->board().at(c, row).shown) {
-                return false;
-            }
-        }
-        return true;
     }
 
     TempDir dir;

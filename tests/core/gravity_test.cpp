@@ -32,12 +32,14 @@ TEST_F(GameFixture, PieceMovedOffItsRestFallsOnInsteadOfLocking) {
 
 TEST_F(GameFixture, LockFillingRowsNineteenAndTwentyClearsBoth) {
     startGame(5, 2);
-    fillRow(19, {5, 6});
-    fillRow(20, {5, 6});
-    game->placeSettledBlock(1, 18, 4);
+    settle({"#.........",   // 18
+            "####..####",   // 19
+            "####..####"}); // 20
     dropAndLock();
-    EXPECT_FALSE(rowShown(19));
-    EXPECT_EQ(shownCells(game->board()).count({1, 20}), 1U) << "row 18 moved down two rows";
+    EXPECT_EQ(bottomRows(3), "..........\n"
+                             "..........\n"
+                             "#.........\n")
+        << "row 18 moved down two rows";
     EXPECT_EQ(game->score(), 10 + 17 + 200);
     for (int c = 1; c <= Game::cols; ++c) {
         EXPECT_FALSE(game->board().at(c, 1).shown && game->board().at(c, 1).active == 0);
@@ -46,18 +48,18 @@ TEST_F(GameFixture, LockFillingRowsNineteenAndTwentyClearsBoth) {
 
 TEST_F(GameFixture, RowsEighteenAndTwentyClearWhileRowNineteenDropsToTheBottom) {
     startGame(7, 2);
-    fillRow(18, {6});
-    fillRow(19, {6, 7});
-    fillRow(20, {6});
-    press(Key::Up); // vertical in column 6, rows 1..4
-    dropAndLock();  // rows 17..20
+    settle({"#####.####",   // 18
+            "#####..###",   // 19
+            "#####.####"}); // 20
+    press(Key::Up);         // vertical in column 6, rows 1..4
+    dropAndLock();          // rows 17..20
     EXPECT_EQ(game->score(), 9 + 16 + 200);
-    // Old row 19 (gap at 7, the bar's cell at 6) is now row 20; the bar's top cell
-    // from row 17 is now row 19.
-    for (int c = 1; c <= Game::cols; ++c) {
-        EXPECT_EQ(game->board().at(c, 20).shown, c != 7) << c;
-        EXPECT_EQ(game->board().at(c, 19).shown, c == 6) << c;
-    }
+    // Old row 19, its gap at 6 filled by the bar, is now row 20; the bar's top
+    // cell from row 17 is now row 19.
+    EXPECT_EQ(bottomRows(4), "..........\n"
+                             "..........\n"
+                             ".....#....\n"
+                             "######.###\n");
     EXPECT_EQ(game->board().at(6, 20).colour, 7);
     EXPECT_EQ(game->board().at(1, 20).colour, 3);
 }
