@@ -10,32 +10,32 @@ namespace zelk {
 
 Game::Game(Platform& platform, RandomSource& random, std::string scoreFilePath)
     : platform_(platform), random_(random), scoreFile_(std::move(scoreFilePath)) {
-    dropInterval_ = firstLevelInterval;
+    pos_.dropInterval = firstLevelInterval;
     highScores_ = scoreFile_.load();
-    for (int r = 1; r <= preview_.rows(); ++r) {
-        for (int c = 1; c <= preview_.cols(); ++c) {
-            preview_.at(c, r).picture = 1; // preview cells start holding the red tile
+    for (int r = 1; r <= pos_.preview.rows(); ++r) {
+        for (int c = 1; c <= pos_.preview.cols(); ++c) {
+            pos_.preview.at(c, r).picture = 1; // preview cells start holding the red tile
         }
     }
-    nextCells_.fill({1, 1});
-    paused_ = true;
-    timerInterval_ = dropInterval_;
-    platform_.setTimerInterval(timerInterval_); // the starting values, told once
-    platform_.setTimerEnabled(timerEnabled_);
+    pos_.nextCells.fill({1, 1});
+    pos_.paused = true;
+    pos_.timerInterval = pos_.dropInterval;
+    platform_.setTimerInterval(pos_.timerInterval); // the starting values, told once
+    platform_.setTimerEnabled(pos_.timerEnabled);
 }
 
 GameState Game::state() const {
-    if (gameOver_) {
+    if (pos_.gameOver) {
         return GameState::Over;
     }
-    if (!timerEnabled_) {
+    if (!pos_.timerEnabled) {
         return GameState::Idle;
     }
-    return paused_ ? GameState::Paused : GameState::Running;
+    return pos_.paused ? GameState::Paused : GameState::Running;
 }
 
 void Game::placeSettledBlock(int c, int r, int kind) {
-    Cell& cell = board_.at(c, r);
+    Cell& cell = pos_.board.at(c, r);
     cell.shown = true;
     cell.active = 0;
     cell.SetColour(kind);

@@ -4,6 +4,7 @@
 #include "high_score_table.h"
 #include "keys.h"
 #include "piece_tables.h"
+#include "position.h"
 #include "shared_score_file.h"
 
 #include <array>
@@ -53,37 +54,40 @@ public:
     void ApplicationEvents1Minimize();
 
     // --- state for drawing and tests ---
-    [[nodiscard]] const Grid& board() const { return board_; }
-    [[nodiscard]] const Grid& preview() const { return preview_; }
+    [[nodiscard]] const Grid& board() const { return pos_.board; }
+    [[nodiscard]] const Grid& preview() const { return pos_.preview; }
     [[nodiscard]] const HighScoreTable& highScores() const { return highScores_; }
-    [[nodiscard]] const std::string& levelCaption() const { return levelCaption_; }
-    [[nodiscard]] const std::string& scoreCaption() const { return scoreCaption_; }
+    [[nodiscard]] const std::string& levelCaption() const { return pos_.levelCaption; }
+    [[nodiscard]] const std::string& scoreCaption() const { return pos_.scoreCaption; }
     // Panel_pause follows the pause, except before the first game, which starts
     // paused with the board uncovered.
-    [[nodiscard]] bool pauseCoverShown() const { return paused_ && piecesSpawned_ > 0; }
+    [[nodiscard]] bool pauseCoverShown() const { return pos_.paused && pos_.piecesSpawned > 0; }
     [[nodiscard]] GameState state() const;
 
-    [[nodiscard]] const PieceCells& pieceCells() const { return piece_; }
-    [[nodiscard]] int rotation() const { return rotation_; }
-    [[nodiscard]] int currentKind() const { return currentKind_; }
-    [[nodiscard]] int nextKind() const { return nextKind_; }
-    [[nodiscard]] bool landed() const { return landed_; }
-    [[nodiscard]] bool gameOver() const { return gameOver_; }
-    [[nodiscard]] bool paused() const { return paused_; }
-    [[nodiscard]] int score() const { return score_; }
-    [[nodiscard]] int pieceBonus() const { return pieceBonus_; }
-    [[nodiscard]] int level() const { return level_; }
-    [[nodiscard]] int dropInterval() const { return dropInterval_; }
-    [[nodiscard]] int dropCount() const { return dropCount_; }
+    [[nodiscard]] const PieceCells& pieceCells() const { return pos_.piece; }
+    [[nodiscard]] int rotation() const { return pos_.rotation; }
+    [[nodiscard]] int currentKind() const { return pos_.currentKind; }
+    [[nodiscard]] int nextKind() const { return pos_.nextKind; }
+    [[nodiscard]] bool landed() const { return pos_.landed; }
+    [[nodiscard]] bool gameOver() const { return pos_.gameOver; }
+    [[nodiscard]] bool paused() const { return pos_.paused; }
+    [[nodiscard]] int score() const { return pos_.score; }
+    [[nodiscard]] int pieceBonus() const { return pos_.pieceBonus; }
+    [[nodiscard]] int level() const { return pos_.level; }
+    [[nodiscard]] int dropInterval() const { return pos_.dropInterval; }
+    [[nodiscard]] int dropCount() const { return pos_.dropCount; }
     // Timer1 as the rules drive it: on while a game runs or is paused.
-    [[nodiscard]] bool timerEnabled() const { return timerEnabled_; }
-    [[nodiscard]] int timerInterval() const { return timerInterval_; }
-    [[nodiscard]] int piecesSpawned() const { return piecesSpawned_; }
+    [[nodiscard]] bool timerEnabled() const { return pos_.timerEnabled; }
+    [[nodiscard]] int timerInterval() const { return pos_.timerInterval; }
+    [[nodiscard]] int piecesSpawned() const { return pos_.piecesSpawned; }
 
-    static constexpr int cols = 10;
-    static constexpr int rows = 20;
-    static constexpr int previewCols = 4;
-    static constexpr int previewRows = 3;
+    static constexpr int cols = Position::cols;
+    static constexpr int rows = Position::rows;
+    static constexpr int previewCols = Position::previewCols;
+    static constexpr int previewRows = Position::previewRows;
+
+    // The whole position, for comparing and copying.
+    [[nodiscard]] const Position& position() const { return pos_; }
 
     // Test hook: lays out a position the way play would reach it.
     void placeSettledBlock(int c, int r, int kind);
@@ -129,33 +133,9 @@ private:
     RandomSource& random_;
     SharedScoreFile scoreFile_;
 
-    Grid board_{cols, rows};
-    Grid preview_{previewCols, previewRows};
-
-    PieceCells piece_{};     // pieceX / pieceY
-    PieceCells nextCells_{}; // nextX / nextY
-    int rotation_ = 0;
-    bool landed_ = false;
-    int currentKind_ = 0;
-    bool gameOver_ = false;
-    int nextKind_ = 0;
-    int dropCount_ = 0;
-
-    int score_ = 0;
-    int pieceBonus_ = 0;
-    int level_ = 0;
-    int dropInterval_ = 0;
-
-    bool paused_ = false;
-    int piecesSpawned_ = 0;
-    bool timerEnabled_ = false;
-    int timerInterval_ = 0;
+    Position pos_;
 
     HighScoreTable highScores_;
-
-    // Panel3 and Panel4 as the last tick that ran wrote them.
-    std::string levelCaption_ = "LEVEL 1";
-    std::string scoreCaption_ = "0";
 };
 
 } // namespace zelk

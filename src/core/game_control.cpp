@@ -9,42 +9,42 @@ namespace zelk {
 void Game::NewGame() {
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
-            Cell& cell = board_.at(c, r);
+            Cell& cell = pos_.board.at(c, r);
             cell.shown = false;
             cell.active = 0;
         }
     }
-    gameOver_ = false;
-    paused_ = false;
-    piecesSpawned_ = 0;
-    score_ = 0;
-    pieceBonus_ = 0;
-    level_ = 1;
-    dropInterval_ = firstLevelInterval;
-    currentKind_ = SpawnPiece();
+    pos_.gameOver = false;
+    pos_.paused = false;
+    pos_.piecesSpawned = 0;
+    pos_.score = 0;
+    pos_.pieceBonus = 0;
+    pos_.level = 1;
+    pos_.dropInterval = firstLevelInterval;
+    pos_.currentKind = SpawnPiece();
     setTimerEnabled(true);
 }
 
 void Game::setTimerEnabled(bool on) {
-    if (on != timerEnabled_) {
-        timerEnabled_ = on;
+    if (on != pos_.timerEnabled) {
+        pos_.timerEnabled = on;
         platform_.setTimerEnabled(on);
     }
 }
 
 void Game::setTimerInterval(int milliseconds) {
-    if (milliseconds != timerInterval_) {
-        timerInterval_ = milliseconds;
+    if (milliseconds != pos_.timerInterval) {
+        pos_.timerInterval = milliseconds;
         platform_.setTimerInterval(milliseconds);
     }
 }
 
 void Game::TogglePause() {
-    paused_ = !paused_;
+    pos_.paused = !pos_.paused;
 }
 
 void Game::FormKeyDown(Key key) {
-    if (landed_ || piecesSpawned_ <= 0) {
+    if (pos_.landed || pos_.piecesSpawned <= 0) {
         return;
     }
     HidePiece();
@@ -53,19 +53,19 @@ void Game::FormKeyDown(Key key) {
         HardDrop();
         break;
     case Key::Left:
-        if (CanMove(-1, 0, 1, 0) && !paused_) {
+        if (CanMove(-1, 0, 1, 0) && !pos_.paused) {
             ShiftPiece(-1, 0);
             ReduceBonus();
         }
         break;
     case Key::Right:
-        if (CanMove(1, 0, cols, 0) && !paused_) {
+        if (CanMove(1, 0, cols, 0) && !pos_.paused) {
             ShiftPiece(1, 0);
             ReduceBonus();
         }
         break;
     case Key::Up:
-        if (!paused_) {
+        if (!pos_.paused) {
             RotatePiece();
         }
         ReduceBonus(); // a turn costs a point even when refused or paused
@@ -79,37 +79,37 @@ void Game::FormKeyDown(Key key) {
     case Key::Other:
         break;
     }
-    ShowPiece(currentKind_);
+    ShowPiece(pos_.currentKind);
 }
 
 void Game::FormKeyUp(Key key) {
     if (key == Key::Down) {
-        setTimerInterval(dropInterval_);
+        setTimerInterval(pos_.dropInterval);
     }
 }
 
 // The question is asked with the game paused, and any answer but Yes leaves it
 // paused, even when it was running before.
 void Game::tombol_resetClick() {
-    if (timerEnabled_) {
-        paused_ = true;
+    if (pos_.timerEnabled) {
+        pos_.paused = true;
         if (platform_.confirm("restart current game?")) {
             NewGame(); // which runs unpaused
         }
     } else {
         NewGame();
     }
-    setTimerInterval(dropInterval_);
+    setTimerInterval(pos_.dropInterval);
 }
 
 void Game::Pause1Click() {
-    if (timerEnabled_) {
+    if (pos_.timerEnabled) {
         TogglePause();
     }
 }
 
 bool Game::Game1Click() const {
-    return timerEnabled_;
+    return pos_.timerEnabled;
 }
 
 void Game::tombol_high_scoreClick() {
@@ -117,7 +117,7 @@ void Game::tombol_high_scoreClick() {
 }
 
 void Game::ApplicationEvents1Minimize() {
-    if (piecesSpawned_ > 0 && !paused_) {
+    if (pos_.piecesSpawned > 0 && !pos_.paused) {
         TogglePause();
     }
 }

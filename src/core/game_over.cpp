@@ -16,7 +16,7 @@ void Game::GameOverSequence() {
     {
         const ScoreFileLock lock = scoreFile_.lock();
         scoreFile_.refresh(highScores_, lock);
-        entitled = highScores_.qualifies(score_);
+        entitled = highScores_.qualifies(pos_.score);
     }
     std::string name;
     if (entitled) {
@@ -26,8 +26,8 @@ void Game::GameOverSequence() {
     {
         const ScoreFileLock lock = scoreFile_.lock();
         scoreFile_.refresh(highScores_, lock);
-        if (entitled && highScores_.qualifies(score_)) {
-            highScores_.enterLast(std::move(name), score_);
+        if (entitled && highScores_.qualifies(pos_.score)) {
+            highScores_.enterLast(std::move(name), pos_.score);
         }
         highScores_.cleanLastName();
         highScores_.sort();

@@ -7,8 +7,8 @@
 namespace zelk {
 
 void Game::HidePiece() {
-    for (const CellPos& p : piece_) {
-        Cell& cell = board_.at(p.col, p.row);
+    for (const CellPos& p : pos_.piece) {
+        Cell& cell = pos_.board.at(p.col, p.row);
         cell.shown = false;
         cell.colour = 0;
         cell.active = 0;
@@ -16,8 +16,8 @@ void Game::HidePiece() {
 }
 
 void Game::ShowPiece(int kind) {
-    for (const CellPos& p : piece_) {
-        Cell& cell = board_.at(p.col, p.row);
+    for (const CellPos& p : pos_.piece) {
+        Cell& cell = pos_.board.at(p.col, p.row);
         cell.shown = true;
         cell.SetColour(kind);
         cell.active = 1;
@@ -25,7 +25,7 @@ void Game::ShowPiece(int kind) {
 }
 
 void Game::ShiftPiece(int dx, int dy) {
-    for (CellPos& p : piece_) {
+    for (CellPos& p : pos_.piece) {
         p.col += dx;
         p.row += dy;
     }
@@ -33,8 +33,9 @@ void Game::ShiftPiece(int dx, int dy) {
 
 // The edge tests come first so that no cell outside the board is ever read.
 bool Game::CanMove(int dx, int dy, int edgeColumn, int edgeRow) const {
-    for (const CellPos& p : piece_) {
-        if (p.col == edgeColumn || p.row == edgeRow || board_.isSettled(p.col + dx, p.row + dy)) {
+    for (const CellPos& p : pos_.piece) {
+        if (p.col == edgeColumn || p.row == edgeRow ||
+            pos_.board.isSettled(p.col + dx, p.row + dy)) {
             return false;
         }
     }
@@ -48,38 +49,38 @@ int Game::drawKind() {
 }
 
 int Game::SpawnPiece() {
-    int kind = nextKind_;
+    int kind = pos_.nextKind;
     random_.reseed();
-    nextKind_ = drawKind();
-    if (score_ == 0) {
+    pos_.nextKind = drawKind();
+    if (pos_.score == 0) {
         kind = drawKind(); // a game's first piece never takes an old preview
     }
-    rotation_ = 1;
-    piece_ = entryCells(kind);
+    pos_.rotation = 1;
+    pos_.piece = entryCells(kind);
 
-    for (const CellPos& p : nextCells_) {
-        preview_.at(p.col, p.row).shown = false;
+    for (const CellPos& p : pos_.nextCells) {
+        pos_.preview.at(p.col, p.row).shown = false;
     }
-    nextCells_ = previewCells(nextKind_);
-    for (const CellPos& p : nextCells_) {
-        Cell& cell = preview_.at(p.col, p.row);
+    pos_.nextCells = previewCells(pos_.nextKind);
+    for (const CellPos& p : pos_.nextCells) {
+        Cell& cell = pos_.preview.at(p.col, p.row);
         cell.shown = true;
-        cell.picture = nextKind_; // loaded directly: the preview's colour stays 0
+        cell.picture = pos_.nextKind; // loaded directly: the preview's colour stays 0
     }
 
-    for (const CellPos& p : piece_) {
-        if (board_.isSettled(p.col, p.row)) {
-            gameOver_ = true;
+    for (const CellPos& p : pos_.piece) {
+        if (pos_.board.isSettled(p.col, p.row)) {
+            pos_.gameOver = true;
         }
     }
-    if (gameOver_) {
+    if (pos_.gameOver) {
         GameOverSequence();
         return kind;
     }
     ShowPiece(kind);
-    landed_ = false;
-    ++piecesSpawned_;
-    pieceBonus_ = startingBonus;
+    pos_.landed = false;
+    ++pos_.piecesSpawned;
+    pos_.pieceBonus = startingBonus;
     return kind;
 }
 

@@ -5,36 +5,36 @@ namespace zelk {
 
 bool Game::PlacePiece(const PieceCells& cells) {
     for (const CellPos& p : cells) {
-        if (!board_.contains(p.col, p.row)) {
+        if (!pos_.board.contains(p.col, p.row)) {
             return false;
         }
     }
-    piece_ = cells;
+    pos_.piece = cells;
     return true;
 }
 
 void Game::RotatePiece() {
-    const int oldRotation = rotation_;
-    rotation_ = rotation_ == 4 ? 1 : rotation_ + 1;
-    const PieceCells oldCells = piece_;
+    const int oldRotation = pos_.rotation;
+    pos_.rotation = pos_.rotation == 4 ? 1 : pos_.rotation + 1;
+    const PieceCells oldCells = pos_.piece;
 
-    const auto step = rotationStep(currentKind_, rotation_);
+    const auto step = rotationStep(pos_.currentKind, pos_.rotation);
     if (!step) {
         return; // the square never turns
     }
-    const CellPos pivot = piece_[static_cast<size_t>(step->pivot)];
+    const CellPos pivot = pos_.piece[static_cast<size_t>(step->pivot)];
     PieceCells proposed{};
     for (size_t i = 0; i < proposed.size(); ++i) {
         proposed[i] = {pivot.col + step->offsets[i].col, pivot.row + step->offsets[i].row};
     }
     if (!PlacePiece(proposed)) {
-        rotation_ = oldRotation;
+        pos_.rotation = oldRotation;
         return;
     }
-    for (const CellPos& p : piece_) {
-        if (board_.isSettled(p.col, p.row)) {
+    for (const CellPos& p : pos_.piece) {
+        if (pos_.board.isSettled(p.col, p.row)) {
             PlacePiece(oldCells);
-            rotation_ = oldRotation;
+            pos_.rotation = oldRotation;
             return;
         }
     }

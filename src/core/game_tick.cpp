@@ -10,16 +10,16 @@
 namespace zelk {
 
 void Game::Timer1Timer() {
-    if (gameOver_ || paused_) {
+    if (pos_.gameOver || pos_.paused) {
         return;
     }
     if (restsOnSomething()) {
-        landed_ = true; // never cleared here: a hard drop's landing stands
+        pos_.landed = true; // never cleared here: a hard drop's landing stands
     }
-    if (!landed_) {
+    if (!pos_.landed) {
         HidePiece();
         ShiftPiece(0, 1);
-        ShowPiece(currentKind_);
+        ShowPiece(pos_.currentKind);
     } else {
         lockPiece();
     }
@@ -27,8 +27,8 @@ void Game::Timer1Timer() {
 }
 
 bool Game::restsOnSomething() const {
-    for (const CellPos& p : piece_) {
-        if (p.row >= rows || board_.isSettled(p.col, p.row + 1)) {
+    for (const CellPos& p : pos_.piece) {
+        if (p.row >= rows || pos_.board.isSettled(p.col, p.row + 1)) {
             return true;
         }
     }
@@ -36,13 +36,13 @@ bool Game::restsOnSomething() const {
 }
 
 void Game::lockPiece() {
-    for (const CellPos& p : piece_) {
-        board_.at(p.col, p.row).active = 0;
+    for (const CellPos& p : pos_.piece) {
+        pos_.board.at(p.col, p.row).active = 0;
     }
     ClearFullRows();
-    score_ += pieceBonus_;
+    pos_.score += pos_.pieceBonus;
     UpdateLevel();
-    currentKind_ = SpawnPiece();
+    pos_.currentKind = SpawnPiece();
 }
 
 // One pass from the top: a removal only moves rows above the current one, so
@@ -52,56 +52,56 @@ void Game::ClearFullRows() {
     for (int r = 1; r <= rows; ++r) {
         bool full = true;
         for (int c = 1; c <= cols && full; ++c) {
-            full = board_.at(c, r).shown;
+            full = pos_.board.at(c, r).shown;
         }
         if (!full) {
             continue;
         }
         for (int c = 1; c <= cols; ++c) {
             for (int y = r; y >= 2; --y) {
-                const Cell above = board_.at(c, y - 1);
-                Cell& cell = board_.at(c, y);
+                const Cell above = pos_.board.at(c, y - 1);
+                Cell& cell = pos_.board.at(c, y);
                 cell.shown = above.shown;
                 cell.SetColour(above.colour);
-                board_.at(c, y - 1).shown = false;
+                pos_.board.at(c, y - 1).shown = false;
             }
         }
         ++count;
     }
-    pieceBonus_ += rowPoints(count);
+    pos_.pieceBonus += rowPoints(count);
 }
 
 void Game::HardDrop() {
-    if (paused_) {
+    if (pos_.paused) {
         return;
     }
-    dropCount_ = 0;
+    pos_.dropCount = 0;
     while (CanMove(0, 1, 0, rows)) {
         ShiftPiece(0, 1);
-        landed_ = true;
-        ++dropCount_;
+        pos_.landed = true;
+        ++pos_.dropCount;
     }
-    pieceBonus_ += dropCount_;
+    pos_.pieceBonus += pos_.dropCount;
 }
 
 void Game::refreshDisplays() {
-    levelCaption_ = "LEVEL " + std::to_string(level_);
-    scoreCaption_ = std::to_string(score_);
+    pos_.levelCaption = "LEVEL " + std::to_string(pos_.level);
+    pos_.scoreCaption = std::to_string(pos_.score);
 }
 
 void Game::ReduceBonus() {
-    if (pieceBonus_ > bonusFloor) {
-        --pieceBonus_;
+    if (pos_.pieceBonus > bonusFloor) {
+        --pos_.pieceBonus;
     }
 }
 
 void Game::UpdateLevel() {
-    const LevelLookup found = levelForScore(score_);
+    const LevelLookup found = levelForScore(pos_.score);
     if (found.passedAny) {
-        level_ = found.step.level;
-        dropInterval_ = found.step.dropInterval;
+        pos_.level = found.step.level;
+        pos_.dropInterval = found.step.dropInterval;
     }
-    setTimerInterval(dropInterval_);
+    setTimerInterval(pos_.dropInterval);
 }
 
 } // namespace zelk

@@ -64,7 +64,12 @@ TEST_P(Transitions, FollowTheStateTable) {
     const Transition t = GetParam();
     reach(t.from);
     ASSERT_EQ(game->state(), t.from);
+    const Position before = game->position();
+    const bool coverBefore = game->pauseCoverShown();
     fire(t.event);
+    if (t.from == t.to && t.coverShown == coverBefore && t.event != Event::NewGameYes) {
+        EXPECT_EQ(game->position(), before) << "an event that changes nothing";
+    }
     EXPECT_EQ(game->state(), t.to);
     EXPECT_EQ(game->pauseCoverShown(), t.coverShown);
     EXPECT_EQ(platform.enabled, t.to == GameState::Running || t.to == GameState::Paused);
@@ -133,13 +138,13 @@ TEST_F(GameFixture, RestartQuestionIsAskedOverAPausedCoveredBoard) {
         if (!running) {
             game->Pause1Click();
         }
-        const CellSet before = pieceCells();
         bool checked = false;
         platform.onConfirm = [&] {
             EXPECT_EQ(game->state(), GameState::Paused);
             EXPECT_TRUE(game->pauseCoverShown());
+            const Position asked = game->position();
             ticks(3);
-            EXPECT_EQ(pieceCells(), before) << "the piece fell under the question";
+            EXPECT_EQ(game->position(), asked) << "the game went on under the question";
             checked = true;
         };
         platform.confirmAnswer = false;

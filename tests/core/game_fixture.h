@@ -6,10 +6,32 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
+
+namespace zelk {
+
+// A failing comparison of positions prints the board as rows of '.' and '#'
+// (a falling piece's cells as 'o') and the counters.
+inline void PrintTo(const Position& p, std::ostream* os) {
+    *os << "\n";
+    for (int r = 1; r <= Position::rows; ++r) {
+        for (int c = 1; c <= Position::cols; ++c) {
+            const Cell& cell = p.board.at(c, r);
+            *os << (!cell.shown ? '.' : cell.active == 1 ? 'o' : '#');
+        }
+        *os << "\n";
+    }
+    *os << "kind " << p.currentKind << " next " << p.nextKind << " rotation " << p.rotation
+        << " score " << p.score << " bonus " << p.pieceBonus << " level " << p.level << " paused "
+        << p.paused << " landed " << p.landed << " over " << p.gameOver << " timer "
+        << p.timerEnabled << "/" << p.timerInterval;
+}
+
+} // namespace zelk
 
 namespace zelk::test {
 

@@ -88,17 +88,22 @@ TEST_F(GameFixture, HardDropOfTheBarMovesEighteenRows) {
     EXPECT_EQ(game->score(), 28);
 }
 
-TEST_F(GameFixture, TicksWhilePausedOrOverChangeNothing) {
+TEST_F(GameFixture, TicksAndADropWhilePausedChangeNothing) {
     startGame(5, 2);
     game->Timer1Timer();
     game->Pause1Click();
-    const Grid board = game->board();
-    platform.confirmAnswer = false;
+    const Position paused = game->position();
     ticks(30);
-    EXPECT_EQ(game->board(), board);
     press(Key::Space);
-    EXPECT_EQ(game->dropCount(), 0);
-    EXPECT_EQ(game->board(), board);
+    EXPECT_EQ(game->position(), paused);
+}
+
+TEST_F(GameFixture, TicksAfterTheGameEndedChangeNothing) {
+    platform.nameToType = "";
+    playStackedSquaresToGameOver();
+    const Position over = game->position();
+    ticks(30);
+    EXPECT_EQ(game->position(), over);
 }
 
 } // namespace
