@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -170,6 +171,54 @@ TEST_F(WindowFixture, BoardCellShowsTheTileMadeForTheScreensDensity) {
     EXPECT_EQ(got.size(), QSize(20, 20) * density) << "ratio " << ratio;
     EXPECT_TRUE(got == expected) << "the cell differs from " << picture.toStdString();
 }
+
+// Pixels that differ in some channel by more than a rounding step, as a share.
+double differingShare(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return 1.0;
+    }
+    long differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 24 || std::abs(qGreen(p) - qGreen(q)) > 24 ||
+                std::abs(qBlue(p) - qBlue(q)) > 24) {
+                ++differing;
+            }
+        }
+    }
+    return static_cast<double>(differing) / (a.width() * a.height());
+}
+
+class IdleWindow : public WindowFixture, public ::testing::WithParamInterface<const char*> {};
+
+// The idle window at each block size against a picture kept with the tests:
+// bevels, separators, fonts and colours that no other test looks at. Up to
+// one pixel in 5,000 may differ (a glyph edge from another font build); a
+// missing bevel or a caption in the wrong colour is hundreds of pixels.
+// ZELK_UPDATE_REFERENCES=1 writes new pictures.
+TEST_P(IdleWindow, LooksAsItsReferencePicture) {
+    action(*form, GetParam())->trigger();
+    const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString reference =
+        QStringLiteral(ZELK_REFERENCE_DIR "/idle-%1.png").arg(QLatin1String(GetParam()));
+    if (qEnvironmentVariableIsSet("ZELK_UPDATE_REFERENCES")) {
+        ASSERT_TRUE(shot.save(reference));
+    }
+    const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(expected.isNull()) << reference.toStdString();
+    const double share = differingShare(shot, expected);
+    if (share > 0.0002) {
+        const QString seen = dir.file("seen.png").c_str();
+        shot.save(seen);
+        ADD_FAILURE() << GetParam() << ": " << share * 100 << " % of the pixels differ from "
+                      << reference.toStdString() << " (kept the window as " << seen.toStdString()
+                      << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BlockSizes, IdleWindow, ::testing::Values("Small1", "Medium1", "Large1"));
 
 // The game as started for a player, driven through the window system's own
 // event path (as the Wayland test runs it under a real compositor).
