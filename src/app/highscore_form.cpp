@@ -50,19 +50,4 @@ void ThighscoreForm::ShowHighScores(const HighScoreTable& table) {
     }
 }
 
-QString ThighscoreForm::nameText(int rank) {
-    return nameLabel(rank)->text();
-}
-QString ThighscoreForm::scoreText(int rank) {
-    return scoreLabel(rank)->text();
-}
-const QLabel* ThighscoreForm::nameLabel(int rank) {
-    ensureBuilt();
-    return names_[static_cast<size_t>(rank - 1)];
-}
-const QLabel* ThighscoreForm::scoreLabel(int rank) {
-    ensureBuilt();
-    return scores_[static_cast<size_t>(rank - 1)];
-}
-
 } // namespace zelk

@@ -20,11 +20,6 @@ public:
     void ShowHighScores(const HighScoreTable& table);
     void setTexts(const HighScoreTable& table);
 
-    [[nodiscard]] QString nameText(int rank);
-    [[nodiscard]] QString scoreText(int rank);
-    [[nodiscard]] const QLabel* nameLabel(int rank);
-    [[nodiscard]] const QLabel* scoreLabel(int rank);
-
 protected:
     void build() override;
 

@@ -17,26 +17,35 @@ HighScoreTable sampleTable() {
     return table;
 }
 
+// The table's labels under their designed names: Label1..10 the names,
+// Label11..20 the scores.
+const QLabel* nameLabel(const QWidget& form, int rank) {
+    return named<QLabel>(form, QStringLiteral("Label%1").arg(rank));
+}
+const QLabel* scoreLabel(const QWidget& form, int rank) {
+    return named<QLabel>(form, QStringLiteral("Label%1").arg(10 + rank));
+}
+
 TEST(HighScoreWindow, PlacesNamesLeftAndScoresRightAsPlainText) {
     ThighscoreForm form;
     form.setTexts(sampleTable());
     EXPECT_EQ(form.windowTitle(), "High Score");
     EXPECT_EQ(form.size(), QSize(333, 312));
-    EXPECT_EQ(form.nameText(1), "<b>Rina</b>");
-    EXPECT_EQ(form.nameLabel(1)->textFormat(), Qt::PlainText);
-    EXPECT_EQ(form.nameText(2), QString::fromUtf8("Café"));
-    EXPECT_EQ(form.scoreText(1), "1234");
-    EXPECT_EQ(form.scoreText(2), "-5");
-    EXPECT_EQ(form.nameText(10), "----");
+    EXPECT_EQ(nameLabel(form, 1)->text(), "<b>Rina</b>");
+    EXPECT_EQ(nameLabel(form, 1)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(nameLabel(form, 2)->text(), QString::fromUtf8("Café"));
+    EXPECT_EQ(scoreLabel(form, 1)->text(), "1234");
+    EXPECT_EQ(scoreLabel(form, 2)->text(), "-5");
+    EXPECT_EQ(nameLabel(form, 10)->text(), "----");
     for (int rank = 1; rank <= 10; ++rank) {
         const int top = 56 + 24 * (rank - 1);
-        EXPECT_EQ(form.nameLabel(rank)->geometry().left(), 48);
-        EXPECT_EQ(form.nameLabel(rank)->y(), top);
-        EXPECT_EQ(form.scoreLabel(rank)->geometry().right() + 1, 310);
-        EXPECT_EQ(form.scoreLabel(rank)->y(), top);
+        EXPECT_EQ(nameLabel(form, rank)->geometry().left(), 48);
+        EXPECT_EQ(nameLabel(form, rank)->y(), top);
+        EXPECT_EQ(scoreLabel(form, rank)->geometry().right() + 1, 310);
+        EXPECT_EQ(scoreLabel(form, rank)->y(), top);
     }
     form.setTexts(HighScoreTable::defaults());
-    EXPECT_EQ(form.scoreLabel(1)->geometry().right() + 1, 310) << "keeps its right edge";
+    EXPECT_EQ(scoreLabel(form, 1)->geometry().right() + 1, 310) << "keeps its right edge";
     for (int rank = 1; rank <= 10; ++rank) {
         const auto* number = named<QLabel>(form, QStringLiteral("Label%1").arg(21 + rank));
         ASSERT_NE(number, nullptr);
@@ -90,7 +99,7 @@ TEST_F(GameOverWindow, MessageNamePromptAndTableInOrder) {
     EXPECT_EQ(seen,
               (std::vector<QString>{"Zelk:GAME OVER", "Selamat:Enter your name", "High Score"}));
     EXPECT_EQ(panel(*form, "Panel4")->text(), "171");
-    EXPECT_EQ(named<ThighscoreForm>(*form, "highscoreForm")->nameText(1),
+    EXPECT_EQ(nameLabel(*named<ThighscoreForm>(*form, "highscoreForm"), 1)->text(),
               QString::fromUtf8("Zoë ?"));
     EXPECT_FALSE(action(*form, "Pause1")->isEnabled());
 }
@@ -106,13 +115,13 @@ TEST_F(GameOverWindow, GameEndingUnderAnOpenTableOnlyUpdatesIt) {
             clickButton(box, "OK"); // GAME OVER
         });
         tick(*form); // the lock that ends the game, under the open table
-        EXPECT_EQ(named<ThighscoreForm>(*form, "highscoreForm")->scoreText(1), "171");
+        EXPECT_EQ(scoreLabel(*named<ThighscoreForm>(*form, "highscoreForm"), 1)->text(), "171");
         named<ThighscoreForm>(*form, "highscoreForm")->close();
     });
     action(*form, "HighScore1")->trigger();
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(named<ThighscoreForm>(*form, "highscoreForm")->isVisible());
-    EXPECT_EQ(named<ThighscoreForm>(*form, "highscoreForm")->nameText(1), "");
+    EXPECT_EQ(nameLabel(*named<ThighscoreForm>(*form, "highscoreForm"), 1)->text(), "");
 }
 
 } // namespace
