@@ -2,6 +2,8 @@
 // files, permissions and folders the player cannot write.
 #include "score_file.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -182,10 +184,13 @@ std::optional<HighScoreTable> readTableFile(const std::string& path) {
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return std::nullopt; // swapped for something else since the check
     }
-    std::string bytes(maxScoreFileRead, '\0');
-    size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+    // Read in small pieces: a real file is a few hundred bytes, and the cap
+    // only guards against a huge one.
+    std::string bytes;
+    std::array<char, 4096> chunk{};
+    while (bytes.size() < maxScoreFileRead) {
+        const size_t want = std::min(chunk.size(), maxScoreFileRead - bytes.size());
+        const ssize_t n = ::read(fd.get(), chunk.data(), want);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -195,9 +200,8 @@ std::optional<HighScoreTable> readTableFile(const std::string& path) {
         if (n == 0) {
             break;
         }
-        got += static_cast<size_t>(n);
+        bytes.append(chunk.data(), static_cast<size_t>(n));
     }
-    bytes.resize(got);
     std::istringstream in(std::move(bytes));
     return tableFromLines(readScoreLines(in));
 }
