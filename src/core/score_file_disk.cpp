@@ -2,14 +2,14 @@
 // files, permissions and folders the player cannot write.
 #include "score_file.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <istream>
 #include <random>
-#include <sstream>
+#include <streambuf>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,6 +46,30 @@ public:
 
 private:
     int fd_;
+};
+
+// Reads a descriptor in small pieces as a stream asks for them; a read error
+// ends the stream like the end of the file.
+class FdReader : public std::streambuf {
+public:
+    explicit FdReader(int fd) : fd_(fd) {}
+
+protected:
+    int_type underflow() override {
+        ssize_t n = 0;
+        do {
+            n = ::read(fd_, buffer_.data(), buffer_.size());
+        } while (n < 0 && errno == EINTR);
+        if (n <= 0) {
+            return traits_type::eof();
+        }
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + n);
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+private:
+    int fd_;
+    std::array<char, 4096> buffer_{};
 };
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -184,25 +208,9 @@ std::optional<HighScoreTable> readTableFile(const std::string& path) {
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return std::nullopt; // swapped for something else since the check
     }
-    // Read in small pieces: a real file is a few hundred bytes, and the cap
-    // only guards against a huge one.
-    std::string bytes;
-    std::array<char, 4096> chunk{};
-    while (bytes.size() < maxScoreFileRead) {
-        const size_t want = std::min(chunk.size(), maxScoreFileRead - bytes.size());
-        const ssize_t n = ::read(fd.get(), chunk.data(), want);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return std::nullopt;
-        }
-        if (n == 0) {
-            break;
-        }
-        bytes.append(chunk.data(), static_cast<size_t>(n));
-    }
-    std::istringstream in(std::move(bytes));
+    // Read as the lines are taken: reading stops at the tenth line or the cap.
+    FdReader reader(fd.get());
+    std::istream in(&reader);
     return tableFromLines(readScoreLines(in));
 }
 
