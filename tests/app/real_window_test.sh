@@ -25,9 +25,9 @@ cd "$work"
 game_pid=$!
 wid="$(timeout 20 xdotool search --sync --onlyvisible --name 'Zelk - Classic Plomex Game' | head -1)"
 
-# Polls `check` (a function of a fresh screenshot) for up to ten seconds.
+# Polls `check` (a function of a fresh screenshot) for up to twenty seconds.
 poll() {
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
         import -window root "$work/shot.png"
         if "$@"; then return 0; fi
         sleep 0.2
@@ -48,7 +48,17 @@ board_is_black() {
     geometry
     [ "$(pixel $((X + 10)) $((Y + HEIGHT - 13)) | cut -c1-6)" = "000000" ]
 }
-piece_shown() { [[ "$(tiles_box)" =~ ^[1-9] ]]; }
+# A piece is shown, and drawn whole: its size and column the same on two
+# screenshots in a row (the row may change as it falls).
+last_box=""
+piece_shown() {
+    local box
+    box="$(tiles_box)"
+    box="${box%+*}"
+    [[ "$box" =~ ^[1-9] ]] && [ "$box" = "$last_box" ] && return 0
+    last_box="$box"
+    return 1
+}
 left_edge() { local box; box="$(tiles_box)"; box="${box#*+}"; echo "${box%%+*}"; }
 
 poll board_is_black || { echo "no black board where the layout puts it"; exit 1; }
