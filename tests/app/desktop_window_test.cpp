@@ -15,21 +15,6 @@
 namespace zelk::test {
 namespace {
 
-// Closes every modal window that opens while `action` runs and counts them.
-int modalsOpenedDuring(const std::function<void()>& action) {
-    int opened = 0;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&opened] {
-        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            ++opened;
-            modal->reject();
-        }
-    });
-    closer.start(5);
-    action();
-    return opened;
-}
-
 struct PlacementCase {
     const char* blockSize;
     const char* window;

@@ -142,21 +142,13 @@ TEST_F(WindowFixture, PauseItemAndF3WorkOnlyWhileTheTimerRuns) {
     f3();
     EXPECT_EQ(form->game().state(), GameState::Running);
 
-    // Stacked squares end the game; the three boxes of its end are closed.
-    int boxes = 0;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
-        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            ++boxes;
-            box->reject();
+    // Stacked squares end the game; the boxes of its end are closed.
+    const int boxes = modalsOpenedDuring([this] {
+        while (form->game().state() != GameState::Over) {
+            key(Qt::Key_Space);
+            tick(*form);
         }
     });
-    closer.start(5);
-    while (form->game().state() != GameState::Over) {
-        key(Qt::Key_Space);
-        tick(*form);
-    }
-    closer.stop();
     EXPECT_GE(boxes, 2) << "GAME OVER and the table at least";
     EXPECT_FALSE(pause->isEnabled()) << "Over";
     f3();

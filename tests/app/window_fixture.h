@@ -21,6 +21,21 @@
 
 namespace zelk::test {
 
+// Closes every modal window that opens while `action` runs and counts them.
+inline int modalsOpenedDuring(const std::function<void()>& action) {
+    int opened = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++opened;
+            modal->reject();
+        }
+    });
+    closer.start(5);
+    action();
+    return opened;
+}
+
 // The real main window with scripted pieces and a private score file.
 class WindowFixture : public ::testing::Test {
 protected:
