@@ -25,10 +25,13 @@ constexpr QColor silver{0xC0, 0xC0, 0xC0};
 constexpr int columnWidth = 97;
 
 // "board_3_2" for column 3, row 2: how tests and tools find a cell.
-QString cellName(const char* grid, size_t index, int cols) {
-    const auto c = static_cast<int>(index) % cols + 1;
-    const auto r = static_cast<int>(index) / cols + 1;
-    return QStringLiteral("%1_%2_%3").arg(QLatin1String(grid)).arg(c).arg(r);
+QString cellName(QLatin1String grid, int col, int row) {
+    return grid + u'_' + QString::number(col) + u'_' + QString::number(row);
+}
+
+// Both grids are stored row by row.
+size_t gridIndex(int col, int row, int cols) {
+    return static_cast<size_t>((row - 1) * cols + (col - 1));
 }
 
 } // namespace
@@ -62,19 +65,12 @@ TMainForm::TMainForm(std::string scoreFilePath, std::unique_ptr<RandomSource> ra
     // The start-up order: geometry, rules (level interval, score file, cells, Idle).
     applyBlockGeometry(startBlockSize);
     game_ = std::make_unique<Game>(platform_, *random_, std::move(scoreFilePath));
-    // Both grids are stored row by row, in the order the cells are created.
-    for (size_t i = 0; i < board_.size(); ++i) {
-        board_[i] = new Tkotak(pictures_, Panel1);
-        board_[i]->setObjectName(cellName("board", i, Game::cols));
-    }
-    placeBoardCells();
-    for (size_t i = 0; i < preview_.size(); ++i) {
-        preview_[i] = new Tkotak(pictures_, Panel2);
-        preview_[i]->setObjectName(cellName("preview", i, Game::previewCols));
-    }
     for (int r = 1; r <= Game::previewRows; ++r) {
         for (int c = 1; c <= Game::previewCols; ++c) {
-            previewCell(c, r)->setGeometry(BlockGeometry::previewCell(c, r));
+            auto* cell = new Tkotak(pictures_, Panel2);
+            cell->setObjectName(cellName(QLatin1String("preview"), c, r));
+            cell->setGeometry(BlockGeometry::previewCell(c, r));
+            preview_[gridIndex(c, r, Game::previewCols)] = cell;
         }
     }
     connect(&Timer1, &GameTimer::tick, this, &TMainForm::Timer1Timer);
@@ -169,12 +165,17 @@ void TMainForm::createSecondaryWindows() {
     platform_.setHighScoreWindow(highscoreForm_);
 }
 
-Tkotak* TMainForm::boardCell(int col, int row) const {
-    return board_[static_cast<size_t>((row - 1) * Game::cols + (col - 1))];
-}
-
-Tkotak* TMainForm::previewCell(int col, int row) const {
-    return preview_[static_cast<size_t>((row - 1) * Game::previewCols + (col - 1))];
+void TMainForm::showBoardCell(int col, int row, const Cell& cell) {
+    Tkotak*& widget = board_[gridIndex(col, row, Game::cols)];
+    if (widget == nullptr) {
+        if (!cell.shown) {
+            return;
+        }
+        widget = new Tkotak(pictures_, Panel1);
+        widget->setObjectName(cellName(QLatin1String("board"), col, row));
+        widget->setGeometry(BlockGeometry{blockSize_}.boardCell(col, row));
+    }
+    widget->showCell(cell);
 }
 
 void TMainForm::applyBlockGeometry(int size) {
@@ -200,7 +201,9 @@ void TMainForm::placeBoardCells() {
     const BlockGeometry g{blockSize_};
     for (int r = 1; r <= Game::rows; ++r) {
         for (int c = 1; c <= Game::cols; ++c) {
-            boardCell(c, r)->setGeometry(g.boardCell(c, r));
+            if (Tkotak* widget = board_[gridIndex(c, r, Game::cols)]) {
+                widget->setGeometry(g.boardCell(c, r));
+            }
         }
     }
 }
@@ -214,12 +217,12 @@ void TMainForm::syncView() {
     const Game& g = *game_;
     for (int r = 1; r <= Game::rows; ++r) {
         for (int c = 1; c <= Game::cols; ++c) {
-            boardCell(c, r)->showCell(g.board().at(c, r));
+            showBoardCell(c, r, g.board().at(c, r));
         }
     }
     for (int r = 1; r <= Game::previewRows; ++r) {
         for (int c = 1; c <= Game::previewCols; ++c) {
-            previewCell(c, r)->showCell(g.preview().at(c, r));
+            preview_[gridIndex(c, r, Game::previewCols)]->showCell(g.preview().at(c, r));
         }
     }
     Panel3->setText(fromBytes(g.levelCaption()));

@@ -55,8 +55,10 @@ private:
     void Indonesia1Click(QAction* sender);
     void Timer1Timer();
 
-    [[nodiscard]] Tkotak* boardCell(int col, int row) const;
-    [[nodiscard]] Tkotak* previewCell(int col, int row) const;
+    // A board cell's widget is made when a block first reaches the cell: the
+    // board starts empty, and two hundred widgets made up front were a large
+    // share of the window's start-up.
+    void showBoardCell(int col, int row, const Cell& cell);
     void buildPanels();
     void connectMenu();
     void applyBlockGeometry(int size);
@@ -69,7 +71,7 @@ private:
     std::unique_ptr<RandomSource> random_;
     MainMenu menu_;
     std::unique_ptr<Game> game_;
-    std::array<Tkotak*, Game::cols * Game::rows> board_{};
+    std::array<Tkotak*, Game::cols * Game::rows> board_{}; // null until first shown
     std::array<Tkotak*, Game::previewCols * Game::previewRows> preview_{};
     KeyRelay keys_;
     Panel* Panel1 = nullptr;

@@ -15,14 +15,19 @@ struct GeometryCase {
     const char* item;
     QSize board;
     int column;
-    QPoint firstCell;
-    QPoint lastCell;
+    QPoint movedCell; // 10,2: made before the size changed
+    QPoint madeCell;  // 10,20: made after
 };
 
 class BlockSizes : public WindowFixture, public ::testing::WithParamInterface<GeometryCase> {};
 
 TEST_P(BlockSizes, LayOutTheBoardAndTheColumn) {
     const GeometryCase& g = GetParam();
+    random->script = {7, 7}; // a row of four
+    action(*form, "NewGame1")->trigger();
+    for (int i = 0; i < 3; ++i) {
+        key(Qt::Key_Right); // to columns 7..10 of row 2
+    }
     action(*form, g.item)->trigger();
     EXPECT_TRUE(action(*form, g.item)->isChecked());
     EXPECT_EQ(panel(*form, "Panel1")->pos(), QPoint(8, 6));
@@ -31,8 +36,9 @@ TEST_P(BlockSizes, LayOutTheBoardAndTheColumn) {
     EXPECT_EQ(panel(*form, "Panel2")->pos(), QPoint(g.column, 6));
     EXPECT_EQ(clickPanel(*form, "tombol_reset")->pos(), QPoint(g.column, 304));
     EXPECT_EQ(panel(*form, "Label8")->pos(), QPoint(g.column, 352));
-    EXPECT_EQ(boardCell(*form, 1, 1)->geometry(), QRect(g.firstCell, QSize(g.size, g.size)));
-    EXPECT_EQ(boardCell(*form, 10, 20)->geometry(), QRect(g.lastCell, QSize(g.size, g.size)));
+    EXPECT_EQ(boardCell(*form, 10, 2)->geometry(), QRect(g.movedCell, QSize(g.size, g.size)));
+    key(Qt::Key_Space);
+    EXPECT_EQ(boardCell(*form, 10, 20)->geometry(), QRect(g.madeCell, QSize(g.size, g.size)));
     const std::array<int, 4> previewLefts{10, 29, 48, 67};
     const std::array<int, 3> previewTops{10, 29, 48};
     for (int r = 1; r <= 3; ++r) {
@@ -49,14 +55,14 @@ TEST_P(BlockSizes, LayOutTheBoardAndTheColumn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, BlockSizes,
-    ::testing::Values(GeometryCase{20, "Small1", {192, 360}, 211, {0, -20}, {171, 341}},
-                      GeometryCase{25, "Medium1", {242, 460}, 261, {0, -20}, {216, 436}},
-                      GeometryCase{30, "Large1", {292, 560}, 311, {0, -20}, {261, 531}}));
+    ::testing::Values(GeometryCase{20, "Small1", {192, 360}, 211, {171, -1}, {171, 341}},
+                      GeometryCase{25, "Medium1", {242, 460}, 261, {216, 4}, {216, 436}},
+                      GeometryCase{30, "Large1", {292, 560}, 311, {261, 9}, {261, 531}}));
 
 TEST_F(WindowFixture, StartsIdleWithTheDesignedCaptions) {
     EXPECT_EQ(form->windowTitle(), "Zelk - Classic Plomex Game");
     EXPECT_TRUE(action(*form, "Medium1")->isChecked());
-    EXPECT_EQ(boardCell(*form, 1, 1)->width(), 25);
+    EXPECT_EQ(panel(*form, "Panel1")->size(), QSize(242, 460));
     EXPECT_EQ(panel(*form, "Panel3")->text(), "LEVEL 1");
     EXPECT_EQ(panel(*form, "Panel4")->text(), "0");
     for (const char* display : {"Panel3", "Panel4"}) {
