@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QIconEngine>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <map>
 
@@ -13,10 +12,11 @@ namespace {
 class BuiltInIconEngine final : public QIconEngine {
 public:
     BuiltInIconEngine() {
+        // "zelk-48.png" is the 48-pixel picture. Read without a regular
+        // expression: compiling one costs the start more than this look-up.
         const QDir icons(QStringLiteral(":/icons"));
-        const QRegularExpression sized(QStringLiteral("-(\\d+)\\.png$"));
         for (const QString& name : icons.entryList(QDir::Files)) {
-            const int size = sized.match(name).captured(1).toInt();
+            const int size = name.section(u'-', -1).chopped(4).toInt();
             if (size > 0) {
                 files_[size] = icons.filePath(name);
             }
