@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -17,7 +18,8 @@ namespace zelk::bench {
 
 // Start-up probe: on the window's first paint, prints the time since
 // ZELK_START_NS (set by the script just before it starts the program) and the
-// resident memory, then optionally the CPU used while idle for a second, and quits.
+// resident memory, then optionally the CPU used and the event loop's wake-ups
+// while idle for a second, and quits.
 class FirstShowReport : public QObject {
 public:
     explicit FirstShowReport(QWidget* window) { window->installEventFilter(this); }
@@ -65,14 +67,19 @@ private:
             QCoreApplication::quit();
             return;
         }
+        // CPU time moves by a clock tick either way; wake-ups of the event
+        // loop are exact. The one that ends the second is not counted.
         const double before = cpuMs();
-        QTimer::singleShot(1000, this, [before] {
-            std::printf("idle_cpu_ms %.2f\n", cpuMs() - before);
+        auto* dispatcher = QAbstractEventDispatcher::instance();
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { ++wakeUps_; });
+        QTimer::singleShot(1000, this, [this, before] {
+            std::printf("idle_cpu_ms %.2f\nidle_wake_ups %d\n", cpuMs() - before, wakeUps_ - 1);
             QCoreApplication::quit();
         });
     }
 
     bool reported_ = false;
+    int wakeUps_ = 0;
 };
 
 } // namespace zelk::bench
