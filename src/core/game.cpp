@@ -34,6 +34,16 @@ GameState Game::state() const {
     return pos_.paused ? GameState::Paused : GameState::Running;
 }
 
+void Game::restore(const Position& position) {
+    const bool timerEnabled = pos_.timerEnabled;
+    const int timerInterval = pos_.timerInterval;
+    pos_ = position;
+    pos_.timerEnabled = timerEnabled;
+    pos_.timerInterval = timerInterval;
+    setTimerInterval(position.timerInterval);
+    setTimerEnabled(position.timerEnabled);
+}
+
 void Game::placeSettledBlock(int c, int r, int kind) {
     Cell& cell = pos_.board.at(c, r);
     cell.shown = true;

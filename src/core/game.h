@@ -29,6 +29,10 @@ public:
     // Runs the start-up steps: board and preview built, score file read or
     // created, the game Idle (paused, timer off).
     Game(Platform& platform, RandomSource& random, std::string scoreFilePath);
+    // A copy would share the platform, the random source and the score file:
+    // copy the position instead, and restore() it into another game.
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     // --- events from the window, and what each does in each state ---
     // Running: the piece falls a row, or locks, clears rows, scores and the next
@@ -88,6 +92,9 @@ public:
 
     // The whole position, for comparing and copying.
     [[nodiscard]] const Position& position() const { return pos_; }
+    // Goes on from a position taken from this or another game; the timer is
+    // told of the restored state as of any other change.
+    void restore(const Position& position);
 
     // Test hook: lays out a position the way play would reach it.
     void placeSettledBlock(int c, int r, int kind);

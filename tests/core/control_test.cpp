@@ -105,6 +105,35 @@ INSTANTIATE_TEST_SUITE_P(Table, Transitions,
                                            Transition{S::Over, E::AnyKey, S::Over, false},
                                            Transition{S::Over, E::Minimise, S::Over, true}));
 
+// What benchmarks rely on: a copied position plays on in another game as in its
+// own, and the other game's timer is told the state it took over.
+TEST_F(GameFixture, RestoredPositionPlaysOnAsInTheGameItCameFrom) {
+    startGame(2, 6);
+    press(Key::Down); // the fast interval, held
+    press(Key::Left);
+    game->Timer1Timer();
+
+    FakePlatform otherPlatform;
+    ScriptedRandom otherRandom;
+    Game other(otherPlatform, otherRandom, dir.file("other.dat"));
+    other.restore(game->position());
+    EXPECT_EQ(other.position(), game->position());
+    EXPECT_TRUE(otherPlatform.enabled);
+    EXPECT_EQ(otherPlatform.interval, game->timerInterval());
+    EXPECT_EQ(other.state(), GameState::Running);
+
+    queueNext(3);
+    otherRandom.script = {3};
+    for (Game* g : {game.get(), &other}) {
+        g->FormKeyDown(Key::Up);
+        g->FormKeyDown(Key::Space);
+        g->Timer1Timer();
+        g->FormKeyUp(Key::Down);
+    }
+    EXPECT_EQ(other.position(), game->position());
+    EXPECT_EQ(otherPlatform.interval, platform.interval);
+}
+
 TEST_F(GameFixture, StartUpIsIdleWithNothingDrawn) {
     EXPECT_EQ(game->state(), GameState::Idle);
     EXPECT_TRUE(game->paused());
