@@ -8,6 +8,7 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -37,35 +38,46 @@ struct Fixture {
     Game game;
 };
 
-// Copies of a started game, handed out a batch at a time so that pausing the
-// clock to make them costs little.
+// Games that each go on from the same position, restored a batch at a time
+// with the clock paused, so that resetting costs the measurement little.
 class GameBatch {
 public:
-    explicit GameBatch(const Game& original) : original_(original) {}
+    GameBatch(const Position& start, int kind) : start_(start), random_(kind) {
+        for (auto& game : games_) {
+            game = std::make_unique<Game>(platform_, random_, dir_.file("zelk.dat"));
+        }
+        restoreAll();
+    }
 
     Game& current(benchmark::State& state) {
         if (next_ == games_.size()) {
             state.PauseTiming();
-            games_.clear();
-            for (int i = 0; i < 1000; ++i) {
-                games_.push_back(original_);
-            }
-            next_ = 0;
+            restoreAll();
             state.ResumeTiming();
         }
-        return games_[next_];
+        return *games_[next_];
     }
     void advance() { ++next_; }
 
 private:
-    const Game& original_;
-    std::vector<Game> games_;
+    void restoreAll() {
+        for (auto& game : games_) {
+            game->restore(start_);
+        }
+        next_ = 0;
+    }
+
+    Position start_;
+    TempDir dir_{TempDir::Where::Memory};
+    NullPlatform platform_;
+    FixedKind random_;
+    std::array<std::unique_ptr<Game>, 1000> games_;
     size_t next_ = 0;
 };
 
 void BM_MoveTick(benchmark::State& state) {
     Fixture f(5);
-    GameBatch batch(f.game);
+    GameBatch batch(f.game.position(), 5);
     for (auto _ : state) {
         Game& game = batch.current(state);
         game.Timer1Timer();
@@ -89,7 +101,7 @@ void BM_LockTickFourRows(benchmark::State& state) {
     }
     f.game.FormKeyDown(Key::Up);
     f.game.FormKeyDown(Key::Space);
-    GameBatch batch(f.game);
+    GameBatch batch(f.game.position(), 7);
     for (auto _ : state) {
         Game& game = batch.current(state);
         game.Timer1Timer();
