@@ -56,8 +56,7 @@ private:
     void Timer1Timer();
 
     // A board cell's widget is made when a block first reaches the cell: the
-    // board starts empty, and two hundred widgets made up front were a large
-    // share of the window's start-up.
+    // board starts empty, and two hundred hidden widgets would slow the start.
     void showBoardCell(int col, int row, const Cell& cell);
     void buildPanels();
     void connectMenu();

@@ -92,8 +92,8 @@ public:
 
     // The whole position, for comparing and copying.
     [[nodiscard]] const Position& position() const { return pos_; }
-    // Goes on from a position taken from this or another game; the timer is
-    // told of the restored state as of any other change.
+    // Goes on from a position taken from this or another game; the platform's
+    // timer is told of the restored state as it is of any other change.
     void restore(const Position& position);
 
     // Test hook: lays out a position the way play would reach it.
