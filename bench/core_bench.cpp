@@ -10,7 +10,6 @@
 #include <fstream>
 #include <memory>
 #include <random>
-#include <vector>
 
 namespace zelk::bench {
 namespace {
