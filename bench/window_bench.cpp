@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <string>
 
 namespace zelk::bench {
 namespace {
@@ -78,7 +79,7 @@ int reachCells(Window& w) {
 
 void BM_BlockSizeChange(benchmark::State& state) {
     Window w;
-    state.counters["cells"] = reachCells(w);
+    state.SetLabel(std::to_string(reachCells(w)) + " cells");
     QAction* smallBlocks = w.item("Small1");
     QAction* largeBlocks = w.item("Large1");
     bool small = true;
