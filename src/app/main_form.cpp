@@ -2,7 +2,6 @@
 
 #include "about_form.h"
 #include "block_geometry.h"
-#include "built_in_icon.h"
 #include "design_font.h"
 #include "help_form.h"
 #include "highscore_form.h"
@@ -53,7 +52,6 @@ TMainForm::TMainForm(std::string scoreFilePath, std::unique_ptr<RandomSource> ra
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(builtInIcon());
     setFont(sansSerif(11));
     setFocusPolicy(Qt::StrongFocus);
 

@@ -44,6 +44,11 @@ TEST_F(StartUp, ShowsOnlyTheMainWindowIdleWithTheScoreFileCreated) {
     EXPECT_EQ(panel(*form, "Panel3")->accessibleName(), "Level");
     EXPECT_EQ(panel(*form, "Panel4")->accessibleName(), "Score");
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "zelk.dat"));
+}
+
+TEST_F(StartUp, IconComesAfterTheFirstFrameWithEverySize) {
+    EXPECT_TRUE(form->windowIcon().isNull()) << "not decoded before the window is drawn";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->windowIcon().isNull(); }));
     const QIcon icon = form->windowIcon();
     EXPECT_EQ(icon.availableSizes().size(), 6) << "every size the icon is drawn at";
     for (const int size : {16, 48, 256}) {
