@@ -8,7 +8,9 @@ namespace zelk {
 // Another game in the same folder may have saved since this one read the file:
 // its table is read in under the lock before this score is ranked, and again
 // before this one is entered and saved, so neither result overwrites the other.
-// The lock is not held while the player types a name.
+// The lock is not held while the player types a name. A result whose save
+// fails stays in memory and is entered again whenever another game's table is
+// read in, until a save puts it in the file.
 void Game::GameOverSequence() {
     setTimerEnabled(false);
     platform_.showMessage("GAME OVER");
@@ -26,10 +28,14 @@ void Game::GameOverSequence() {
     {
         const ScoreFileLock lock = scoreFile_.lock();
         scoreFile_.refresh(highScores_, lock);
-        if (entitled && highScores_.qualifies(pos_.score)) {
+        const bool entered = entitled && highScores_.qualifies(pos_.score);
+        if (entered) {
             highScores_.enterLast(std::move(name), pos_.score);
         }
         highScores_.cleanLastName();
+        if (entered) {
+            scoreFile_.enteredUnsaved(highScores_.names.back(), pos_.score);
+        }
         highScores_.sort();
         saved = scoreFile_.save(highScores_, lock);
     }

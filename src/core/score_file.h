@@ -38,14 +38,18 @@ std::optional<HighScoreTable> readTableFile(const std::string& path);
 struct SaveResult {
     bool ok = true;
     std::string error; // a sentence for the player when !ok
+    // The file holds the new table, though !ok says it may not survive a
+    // crash (the folder could not be synced after the rename).
+    bool tableInFile = true;
 };
 
 // Writes the table where the player means it to go. A symbolic link is followed
 // and stays a link. The file is replaced atomically by a temporary file beside
-// it; when the folder takes no new file but the file itself is writable, it is
-// rewritten in place. An existing file keeps its mode (and owner and group where
-// allowed); a new one gets 0666 less the umask. A file the player cannot write,
-// or anything but a regular file, is never touched: the save fails.
+// it, and the folder synced; when the folder takes no new file but the file
+// itself is writable, it is rewritten in place, its old bytes written back if
+// the rewrite fails half-way. Interrupted calls and short writes are continued. An existing file
+// keeps its mode (and owner and group where allowed); a new one gets 0666 less the umask. A file
+// the player cannot write, or anything but a regular file, is never touched: the save fails.
 SaveResult SaveHighScores(const std::string& path, const HighScoreTable& table);
 
 // The one message a failed save gives the player: the file and the reason.

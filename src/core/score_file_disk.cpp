@@ -21,6 +21,16 @@ namespace {
 // Linux's own limit on links followed in one look-up.
 constexpr int maxLinkHops = 40;
 
+// Runs a system call again for as long as a signal interrupts it.
+template <typename Call> auto uninterrupted(Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR) {
+            return result;
+        }
+    }
+}
+
 // Closes a descriptor when it goes out of scope; close() itself is checked
 // where a write depends on it.
 class Fd {
@@ -41,12 +51,18 @@ public:
     }
     [[nodiscard]] int get() const { return fd_; }
     [[nodiscard]] bool valid() const { return fd_ >= 0; }
-    // Closes now and says whether the data reached the file system.
-    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+    // Closes now and says whether the data reached the file system. Linux
+    // frees the descriptor even when interrupted, and the data was synced
+    // before, so an interruption is no failure and must not be retried.
+    bool close() { return ::close(std::exchange(fd_, -1)) == 0 || errno == EINTR; }
 
 private:
     int fd_;
 };
+
+int openFile(const std::string& path, int flags) {
+    return uninterrupted([&] { return ::open(path.c_str(), flags, 0666); });
+}
 
 // Reads a descriptor in small pieces as a stream asks for them; a read error
 // ends the stream like the end of the file.
@@ -56,10 +72,8 @@ public:
 
 protected:
     int_type underflow() override {
-        ssize_t n = 0;
-        do {
-            n = ::read(fd_, buffer_.data(), buffer_.size());
-        } while (n < 0 && errno == EINTR);
+        const ssize_t n =
+            uninterrupted([this] { return ::read(fd_, buffer_.data(), buffer_.size()); });
         if (n <= 0) {
             return traits_type::eof();
         }
@@ -72,13 +86,11 @@ private:
     std::array<char, 4096> buffer_{};
 };
 
+// Short writes are continued where they stopped.
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t n = uninterrupted([&] { return ::write(fd, bytes.data(), bytes.size()); });
         if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             return false;
         }
         bytes.remove_prefix(static_cast<size_t>(n));
@@ -86,9 +98,38 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+bool toStart(int fd) {
+    return uninterrupted([fd] { return ::lseek(fd, 0, SEEK_SET); }) == 0;
+}
+
+bool syncFile(int fd) {
+    return uninterrupted([fd] { return ::fsync(fd); }) == 0;
+}
+
 // Everything written is on the disk and the descriptor closed without error.
 bool writeWhole(Fd& fd, std::string_view bytes) {
-    return writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.close();
+    return writeAll(fd.get(), bytes) && syncFile(fd.get()) && fd.close();
+}
+
+// The whole file from where the descriptor stands; nothing, with errno set,
+// when it cannot be read or grows past `limit`.
+std::optional<std::string> readAll(int fd, size_t limit) {
+    std::string bytes;
+    std::array<char, 4096> chunk{};
+    for (;;) {
+        const ssize_t n = uninterrupted([&] { return ::read(fd, chunk.data(), chunk.size()); });
+        if (n < 0) {
+            return std::nullopt;
+        }
+        if (bytes.size() + static_cast<size_t>(n) > limit) {
+            errno = EFBIG;
+            return std::nullopt;
+        }
+        if (n == 0) {
+            return bytes;
+        }
+        bytes.append(chunk.data(), static_cast<size_t>(n));
+    }
 }
 
 std::string fileName(const std::string& path) {
@@ -109,8 +150,15 @@ std::string reasonFor(int err, const std::string& path) {
     case EROFS:
         return "the disk is read-only";
     case ENOSPC:
-    case EDQUOT:
         return "the disk is full";
+    case EDQUOT:
+        return "the disk quota is used up";
+    case EIO:
+        return "the disk reported an error";
+    case EFBIG:
+        return "the file is too large";
+    case ENAMETOOLONG:
+        return "the file's name is too long";
     default:
         return std::strerror(err);
     }
@@ -125,7 +173,7 @@ public:
         std::mt19937 names(seed());
         for (int attempt = 0; attempt < 100 && !fd_.valid(); ++attempt) {
             name_ = target + ".tmp" + std::to_string(names() % 1000000);
-            fd_.reset(::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+            fd_.reset(openFile(name_, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC));
             if (!fd_.valid() && errno != EEXIST) {
                 break;
             }
@@ -143,7 +191,7 @@ public:
     [[nodiscard]] bool created() const { return created_; }
     Fd& fd() { return fd_; }
     bool renameTo(const std::string& target) {
-        renamed_ = ::rename(name_.c_str(), target.c_str()) == 0;
+        renamed_ = uninterrupted([&] { return ::rename(name_.c_str(), target.c_str()); }) == 0;
         return renamed_;
     }
 
@@ -154,28 +202,71 @@ private:
     bool renamed_ = false;
 };
 
+// A rename is on the disk only once the folder that holds the name is synced.
+// 0 when it is, or the error.
+int syncFolderOf(const std::string& target) {
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    const Fd fd(
+        openFile(folder.empty() ? "." : folder.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid() || !syncFile(fd.get())) {
+        return errno;
+    }
+    return 0;
+}
+
+// The file holds `bytes` again, from its start; best effort, for putting the
+// old table back after a rewrite failed half-way.
+void putBack(int fd, std::string_view bytes) {
+    if (uninterrupted([fd] { return ::ftruncate(fd, 0); }) == 0 && toStart(fd) &&
+        writeAll(fd, bytes)) {
+        syncFile(fd);
+    }
+}
+
 // The old file takes the new table where it stands: for a folder that takes no
-// new file. Not crash-safe, which is why it is only the fallback.
+// new file. The old bytes are kept first and written back if any step after the
+// truncation fails, so a failing disk cannot leave the file cut or empty.
 SaveResult writeInPlace(const std::string& path, const std::string& target,
                         std::string_view bytes) {
-    Fd fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Fd fd(openFile(target, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid()) {
+        return failedSave(path,
+                          errno == EACCES ? "the file cannot be read" : reasonFor(errno, path));
+    }
     struct stat st {};
-    if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {
+    if (::fstat(fd.get(), &st) != 0) {
         return failedSave(path, reasonFor(errno, path));
     }
     if (!S_ISREG(st.st_mode)) {
         return failedSave(path, fileName(path) + " is not a regular file");
     }
-    if (::ftruncate(fd.get(), 0) != 0 || !writeWhole(fd, bytes)) {
+    // Far larger than any table: the old bytes could not be kept to put back.
+    if (static_cast<size_t>(st.st_size) > maxScoreFileRead) {
+        return failedSave(path, "the file is too large");
+    }
+    const std::optional<std::string> old = readAll(fd.get(), maxScoreFileRead);
+    if (!old) {
         return failedSave(path, reasonFor(errno, path));
     }
-    return {};
+    const bool truncated = uninterrupted([&] { return ::ftruncate(fd.get(), 0); }) == 0;
+    if (truncated && toStart(fd.get()) && writeWhole(fd, bytes)) {
+        return {};
+    }
+    const int err = errno;
+    if (!fd.valid()) { // the close failed: its descriptor is gone
+        fd.reset(openFile(target, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    }
+    if (fd.valid()) {
+        putBack(fd.get(), *old);
+    }
+    return failedSave(path, reasonFor(err, path));
 }
 
 } // namespace
 
 SaveResult failedSave(const std::string& path, const std::string& reason) {
-    return {false, "The high scores could not be saved to \"" + path + "\": " + reason + "."};
+    return {false, "The high scores could not be saved to \"" + path + "\": " + reason + ".",
+            false};
 }
 
 std::string followLinks(const std::string& path, int& err) {
@@ -260,15 +351,22 @@ SaveResult SaveHighScores(const std::string& path, const HighScoreTable& table) 
     }
     if (exists) {
         // Owner first: a change of owner may clear mode bits set before it.
-        if (::fchown(temp.fd().get(), st.st_uid, st.st_gid) != 0) {
-            [[maybe_unused]] const int groupOnly = ::fchown(temp.fd().get(), -1, st.st_gid);
+        const int fd = temp.fd().get();
+        if (uninterrupted([&] { return ::fchown(fd, st.st_uid, st.st_gid); }) != 0) {
+            [[maybe_unused]] const int groupOnly =
+                uninterrupted([&] { return ::fchown(fd, -1, st.st_gid); });
         }
-        if (::fchmod(temp.fd().get(), st.st_mode & 07777) != 0) {
+        if (uninterrupted([&] { return ::fchmod(fd, st.st_mode & 07777); }) != 0) {
             return failedSave(path, reasonFor(errno, path));
         }
     }
     if (!writeWhole(temp.fd(), bytes) || !temp.renameTo(target)) {
         return failedSave(path, reasonFor(errno, path));
+    }
+    if (const int err = syncFolderOf(target); err != 0) {
+        SaveResult notDurable = failedSave(path, reasonFor(err, path));
+        notDurable.tableInFile = true;
+        return notDurable;
     }
     return {};
 }

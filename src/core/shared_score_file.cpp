@@ -77,10 +77,25 @@ void SharedScoreFile::refresh(HighScoreTable& table, const ScoreFileLock& lock) 
     if (now == seen_) {
         return;
     }
-    if (const auto stored = readTableFile(path_)) {
-        table = *stored;
-        seen_ = now;
+    const auto stored = readTableFile(path_);
+    if (!stored) {
+        return;
     }
+    table = *stored;
+    seen_ = now;
+    std::vector<Result> stillRanking;
+    for (Result& result : unsaved_) {
+        if (table.qualifies(result.score)) {
+            table.enterLast(result.name, result.score);
+            table.sort();
+            stillRanking.push_back(std::move(result));
+        }
+    }
+    unsaved_ = std::move(stillRanking);
+}
+
+void SharedScoreFile::enteredUnsaved(std::string name, std::int32_t score) {
+    unsaved_.push_back({std::move(name), score});
 }
 
 SaveResult SharedScoreFile::save(const HighScoreTable& table, const ScoreFileLock& lock) {
@@ -88,8 +103,11 @@ SaveResult SharedScoreFile::save(const HighScoreTable& table, const ScoreFileLoc
         return failedSave(path_, "another game is saving its scores");
     }
     const SaveResult saved = SaveHighScores(path_, table);
-    if (saved.ok) {
-        seen_ = FileStamp::of(path_);
+    // Still under the lock: whatever the file holds now, old table or new,
+    // the table in memory holds all of it and every unsaved result.
+    seen_ = FileStamp::of(path_);
+    if (saved.tableInFile) {
+        unsaved_.clear();
     }
     return saved;
 }

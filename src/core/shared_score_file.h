@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zelk {
 
@@ -42,7 +43,9 @@ private:
 
 // The score file as one running game sees it. Remembers the version it last
 // read or wrote, so that another game's save is read in before this one's
-// result is ranked, and an unchanged file is never read again.
+// result is ranked, and an unchanged file is never read again. Remembers too
+// this game's results that no save has put in the file yet, so that taking
+// another game's table cannot drop them.
 class SharedScoreFile {
 public:
     explicit SharedScoreFile(std::string path) : path_(std::move(path)) {}
@@ -50,10 +53,15 @@ public:
     // The start-up load: read, or created with the defaults.
     HighScoreTable load();
     // Replaces the table with the file's when another game changed the file
-    // since; keeps it when the file is unchanged, gone or unreadable, or when
+    // since, and enters this game's unsaved results into it again, oldest
+    // first, each as at game over (one that no longer ranks is forgotten).
+    // Keeps the table when the file is unchanged, gone or unreadable, or when
     // the lock could not be had.
     void refresh(HighScoreTable& table, const ScoreFileLock& lock);
+    // A result just entered into the table, held until a save puts it in the file.
+    void enteredUnsaved(std::string name, std::int32_t score);
     // Saves under the lock; fails, telling why, when another game kept it.
+    // Once the file holds the table, the unsaved results are forgotten.
     SaveResult save(const HighScoreTable& table, const ScoreFileLock& lock);
 
     // Long enough for another game's re-read and save, short enough that a
@@ -62,8 +70,14 @@ public:
     [[nodiscard]] ScoreFileLock lock() const { return {path_, lockPatience}; }
 
 private:
+    struct Result {
+        std::string name;
+        std::int32_t score = 0;
+    };
+
     std::string path_;
-    FileStamp seen_;
+    FileStamp seen_;              // the file's version the table in memory was built on
+    std::vector<Result> unsaved_; // oldest first
 };
 
 } // namespace zelk

@@ -56,6 +56,19 @@ inline void playStackedSquaresToGameOver(Game& game, ScriptedRandom& random) {
     }
 }
 
+// One running program: a game on its own fake platform, typing `name` at
+// every name prompt.
+struct Player {
+    Player(const std::string& path, std::string name) : game(platform, random, path) {
+        platform.nameToType = std::move(name);
+    }
+    void playToGameOver() { playStackedSquaresToGameOver(game, random); }
+
+    FakePlatform platform;
+    ScriptedRandom random;
+    Game game;
+};
+
 // A game on a fake platform with scripted pieces and its own score file.
 class GameFixture : public ::testing::Test {
 protected:

@@ -30,7 +30,6 @@ namespace {
 struct CloseCase {
     const char* how;
     std::string fileName;
-    bool oldTableKept; // the file was not touched before the close
 
     friend void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.how; }
 };
@@ -50,10 +49,8 @@ TEST_P(FailingClose, IsReportedAsAFailedSave) {
     closeFails = false;
 
     EXPECT_FALSE(result.ok) << c.how;
-    EXPECT_NE(result.error.find("Input/output error"), std::string::npos) << result.error;
-    if (c.oldTableKept) {
-        EXPECT_EQ(LoadHighScores(path), before);
-    }
+    EXPECT_NE(result.error.find("the disk reported an error"), std::string::npos) << result.error;
+    EXPECT_EQ(LoadHighScores(path), before);
     size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) {
         ++files;
@@ -63,10 +60,11 @@ TEST_P(FailingClose, IsReportedAsAFailedSave) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, FailingClose,
                          ::testing::Values(CloseCase{"through a new file renamed over it",
-                                                     "zelk.dat", true},
+                                                     "zelk.dat"},
                                            // No room in the name for a temporary's suffix: the save
-                                           // falls back to rewriting the file where it stands.
-                                           CloseCase{"in place", std::string(250, 'z'), false}));
+                                           // falls back to rewriting the file where it stands, and
+                                           // puts the old bytes back.
+                                           CloseCase{"in place", std::string(250, 'z')}));
 
 } // namespace
 } // namespace zelk::test

@@ -93,6 +93,19 @@ void linksTo(const TempDir& dir, const fs::path& to) {
     EXPECT_EQ(fs::read_symlink(dir.path() / "zelk.dat"), to);
 }
 
+// zelk.dat -> link1 -> ... -> link(n-1) -> real.dat: n links in all, as many
+// as the system follows in one look-up (40) or one more.
+void chainOfLinks(const TempDir& dir, int n) {
+    storeAt(dir, "real.dat");
+    std::string next = "real.dat";
+    for (int i = n - 1; i >= 1; --i) {
+        const std::string link = "link" + std::to_string(i);
+        fs::create_symlink(next, dir.path() / link);
+        next = link;
+    }
+    fs::create_symlink(next, dir.path() / "zelk.dat");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Situations, ScoreFileSituations,
     ::testing::Values(
@@ -128,6 +141,18 @@ INSTANTIATE_TEST_SUITE_P(
                       fs::create_symlink("zelk.dat", d.path() / "loop.dat");
                   },
                   false, "loop", [](const TempDir& d) { linksTo(d, "loop.dat"); }},
+        Situation{"a chain of 40 links is followed", [](const TempDir& d) { chainOfLinks(d, 40); },
+                  true, nullptr,
+                  [](const TempDir& d) {
+                      linksTo(d, "link1");
+                      EXPECT_EQ(d.read("real.dat"), encodeTable(newTable()));
+                  }},
+        Situation{"a chain of 41 links is refused", [](const TempDir& d) { chainOfLinks(d, 41); },
+                  false, "loop",
+                  [](const TempDir& d) {
+                      linksTo(d, "link1");
+                      EXPECT_EQ(d.read("real.dat"), encodeTable(storedTable()));
+                  }},
         Situation{"a read-only file is not replaced",
                   [](const TempDir& d) {
                       storeAt(d, "zelk.dat");

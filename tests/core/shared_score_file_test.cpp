@@ -7,17 +7,6 @@
 namespace zelk::test {
 namespace {
 
-struct Player {
-    Player(const std::string& path, std::string name) : game(platform, random, path) {
-        platform.nameToType = std::move(name);
-    }
-    void playToGameOver() { playStackedSquaresToGameOver(game, random); }
-
-    FakePlatform platform;
-    ScriptedRandom random;
-    Game game;
-};
-
 enum class Order { AnnThenBob, BobThenAnn, BobWhileAnnTypes };
 
 class ScoreFileSharing : public ::testing::TestWithParam<Order> {};

@@ -1,0 +1,281 @@
+// The score file on a failing disk: every system call on the way made to fail
+// in turn, and after each the same promise checked. The file holds the old
+// table or the whole new one, nothing is left beside it, the player is told
+// exactly when the result is not safely in the file, the game still holds
+// every result, and the next save writes them all.
+#include "game_fixture.h"
+#include "score_file.h"
+#include "syscall_faults.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <tuple>
+
+namespace zelk::test {
+namespace {
+
+using Kind = SyscallFaults::Kind;
+
+// Ten results; the stacked-squares game's 171 ranks seventh among them.
+HighScoreTable oldTable() {
+    HighScoreTable table;
+    for (size_t i = 0; i < highScoreCount; ++i) {
+        table.names[i] = "Old" + std::to_string(i + 1);
+        table.scores[i] = 500 - 50 * static_cast<int>(i);
+    }
+    return table;
+}
+
+// The table after a game over that entered `name` with `score`.
+HighScoreTable withResult(HighScoreTable table, const std::string& name, int score) {
+    if (table.qualifies(score)) {
+        table.enterLast(name, score);
+        table.sort();
+    }
+    return table;
+}
+
+constexpr int stackedSquaresScore = 171;
+
+std::vector<std::string> filesIn(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+struct Injection {
+    const char* what;
+    Kind kind;
+    int err;
+    const char* words; // what the player is told; nullptr: nothing, the call goes on
+
+    friend void PrintTo(const Injection& i, std::ostream* os) { *os << i.what; }
+};
+
+const auto injections =
+    ::testing::Values(Injection{"disk full", Kind::Fail, ENOSPC, "the disk is full"},
+                      Injection{"quota used up", Kind::Fail, EDQUOT, "the disk quota is used up"},
+                      Injection{"I/O error", Kind::Fail, EIO, "the disk reported an error"},
+                      Injection{"read-only disk", Kind::Fail, EROFS, "the disk is read-only"},
+                      Injection{"interrupted once", Kind::Fail, EINTR, nullptr},
+                      Injection{"short write", Kind::ShortWrite, 0, nullptr});
+
+// Calls a save can do without: an unlockable folder is saved unlocked, an
+// owner that cannot be kept leaves the group, a folder that takes no new file
+// has the file rewritten in place, and read-only descriptors hold no data.
+bool dispensable(const std::string& role) {
+    return role == "open folder to lock" || role == "flock" || role == "fchown" ||
+           role == "create temporary" || role == "close: open folder to lock" ||
+           role == "close: open folder to sync" || role == "close: open to read";
+}
+
+// Whether `calls` holds `wanted` in this order, other calls between.
+bool inOrder(const std::vector<SyscallSeen>& calls, const std::vector<std::string>& wanted) {
+    auto next = wanted.begin();
+    for (const SyscallSeen& call : calls) {
+        if (next != wanted.end() && call.role == *next) {
+            ++next;
+        }
+    }
+    return next == wanted.end();
+}
+
+struct SavePath {
+    const char* how;
+    std::string fileName;
+    std::vector<std::string> durableBy; // calls a whole save makes, in order
+
+    friend void PrintTo(const SavePath& p, std::ostream* os) { *os << p.how; }
+};
+
+class SaveFaults : public ::testing::TestWithParam<std::tuple<SavePath, Injection>> {};
+
+TEST_P(SaveFaults, EachCallFailingInTurnLosesNoResult) {
+    const auto& [where, injection] = GetParam();
+    const HighScoreTable once = withResult(oldTable(), "Ann", stackedSquaresScore);
+    const HighScoreTable twice = withResult(once, "Ann", stackedSquaresScore);
+    for (int nth = 1;; ++nth) {
+        TempDir dir;
+        const std::string path = dir.file(where.fileName);
+        dir.write(where.fileName, encodeTable(oldTable()));
+        Player ann(path, "Ann");
+
+        SyscallFaults::arm({.nth = nth, .kind = injection.kind, .err = injection.err});
+        ann.playToGameOver();
+        SyscallFaults::disarm();
+        const std::optional<SyscallSeen> hit = SyscallFaults::hit();
+        if (!hit) {
+            EXPECT_GT(nth, 1) << "the fault never reached a call";
+            EXPECT_TRUE(inOrder(SyscallFaults::seen(), where.durableBy)) << "not synced";
+            break;
+        }
+        SCOPED_TRACE("call " + std::to_string(nth) + ": " + hit->role);
+
+        EXPECT_EQ(ann.game.highScores(), once) << "the game forgot a result";
+        const std::string bytes = dir.read(where.fileName);
+        const bool newTableInFile = bytes == encodeTable(once);
+        EXPECT_TRUE(newTableInFile || bytes == encodeTable(oldTable())) << "a cut or mixed file";
+        EXPECT_EQ(filesIn(dir), std::vector<std::string>{where.fileName}) << "a file left beside";
+
+        const auto& told = ann.platform.messages;
+        if (injection.words != nullptr && !dispensable(hit->role)) {
+            ASSERT_EQ(told.size(), 2U) << "the failure told once, after GAME OVER";
+            EXPECT_NE(told[1].find('"' + path + '"'), std::string::npos) << told[1];
+            EXPECT_NE(told[1].find(injection.words), std::string::npos) << told[1];
+            // Only once a rename has put it in place can a failure leave the new table.
+            EXPECT_EQ(newTableInFile, hit->afterRename);
+        } else {
+            EXPECT_EQ(told, std::vector<std::string>{"GAME OVER"});
+            EXPECT_TRUE(newTableInFile) << "a save that went on did not write";
+        }
+
+        ann.platform.messages.clear();
+        ann.playToGameOver();
+        EXPECT_EQ(dir.read(where.fileName), encodeTable(twice)) << "the next save, fault gone";
+        EXPECT_EQ(ann.platform.messages, std::vector<std::string>{"GAME OVER"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtGameOver, SaveFaults,
+    ::testing::Combine(::testing::Values(SavePath{"new table renamed over the old",
+                                                  "zelk.dat",
+                                                  {"write", "fsync file", "rename",
+                                                   "fsync folder"}},
+                                         // No room in the name for a temporary's suffix: the
+                                         // file is rewritten where it stands.
+                                         SavePath{"old file rewritten in place",
+                                                  std::string(250, 'z'),
+                                                  {"read", "ftruncate", "write", "fsync file"}}),
+                       injections));
+
+class StartFaults : public ::testing::TestWithParam<Injection> {};
+
+TEST_P(StartFaults, AMissingFileIsMadeWholeOrNotAtAll) {
+    const Injection& injection = GetParam();
+    for (int nth = 1;; ++nth) {
+        TempDir dir;
+        const std::string path = dir.file("zelk.dat");
+        SyscallFaults::arm({.nth = nth, .kind = injection.kind, .err = injection.err});
+        std::optional<Player> ann;
+        ann.emplace(path, "Ann");
+        SyscallFaults::disarm();
+        const std::optional<SyscallSeen> hit = SyscallFaults::hit();
+        if (!hit) {
+            break;
+        }
+        SCOPED_TRACE("call " + std::to_string(nth) + ": " + hit->role);
+
+        const std::vector<std::string> files = filesIn(dir);
+        EXPECT_TRUE(files.empty() ||
+                    (files == std::vector<std::string>{"zelk.dat"} &&
+                     dir.read("zelk.dat") == encodeTable(HighScoreTable::defaults())));
+        EXPECT_TRUE(ann->platform.messages.empty()) << "the start complains of nothing";
+
+        ann->playToGameOver();
+        EXPECT_EQ(dir.read("zelk.dat"),
+                  encodeTable(withResult(HighScoreTable::defaults(), "Ann", stackedSquaresScore)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtStart, StartFaults, injections);
+
+enum class BobSaves { AfterAnnFailed, WhileAnnTypesBeforeHerFailure };
+
+void PrintTo(BobSaves when, std::ostream* os) {
+    *os << (when == BobSaves::AfterAnnFailed ? "after Ann's failed save"
+                                             : "while Ann types, before her save fails");
+}
+
+class TwoGamesAndAFailingDisk : public ::testing::TestWithParam<BobSaves> {};
+
+TEST_P(TwoGamesAndAFailingDisk, BothOfAnnsResultsAndBobsAreKept) {
+    TempDir dir;
+    const std::string path = dir.file("zelk.dat");
+    Player ann(path, "Ann");
+    Player bob(path, "Bob");
+    const SyscallFaults::Plan diskFull{.nth = 1, .err = ENOSPC, .role = "write"};
+
+    if (GetParam() == BobSaves::WhileAnnTypesBeforeHerFailure) {
+        ann.platform.onPrompt = [&] {
+            SyscallFaults::disarm();
+            bob.playToGameOver();
+            SyscallFaults::arm(diskFull);
+        };
+    }
+    SyscallFaults::arm(diskFull);
+    ann.playToGameOver();
+    SyscallFaults::disarm();
+    ASSERT_EQ(ann.platform.messages.size(), 2U) << "Ann's save failed";
+    if (GetParam() == BobSaves::AfterAnnFailed) {
+        bob.playToGameOver();
+    }
+    ann.platform.onPrompt = nullptr;
+    ann.playToGameOver();
+
+    HighScoreTable expected = HighScoreTable::defaults();
+    for (const char* name : {"Bob", "Ann", "Ann"}) {
+        expected = withResult(expected, name, stackedSquaresScore);
+    }
+    EXPECT_EQ(LoadHighScores(path), expected);
+    EXPECT_EQ(ann.game.highScores(), expected);
+
+    // Saved, Ann's first result is forgotten: reading Bob's next table in
+    // does not enter it a second time.
+    bob.playToGameOver();
+    ann.playToGameOver();
+    for (const char* name : {"Bob", "Ann"}) {
+        expected = withResult(expected, name, stackedSquaresScore);
+    }
+    EXPECT_EQ(LoadHighScores(path), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Interleavings, TwoGamesAndAFailingDisk,
+                         ::testing::Values(BobSaves::AfterAnnFailed,
+                                           BobSaves::WhileAnnTypesBeforeHerFailure));
+
+struct ReadPattern {
+    const char* what;
+    bool oneByte;
+    bool interrupted;
+
+    friend void PrintTo(const ReadPattern& p, std::ostream* os) { *os << p.what; }
+};
+
+class PiecemealReads : public ::testing::TestWithParam<ReadPattern> {};
+
+// The rewrite in place reads the old file too, to put it back when the
+// rewrite fails; a long name forces that path.
+TEST_P(PiecemealReads, LoadTheWholeTableAndKeepTheWholeOldFile) {
+    const ReadPattern& reads = GetParam();
+    TempDir dir;
+    const std::string name(250, 'z');
+    const std::string path = dir.file(name);
+    dir.write(name, encodeTable(oldTable()));
+
+    SyscallFaults::arm({.oneByteReads = reads.oneByte, .interruptedReads = reads.interrupted});
+    const HighScoreTable loaded = LoadHighScores(path);
+    SyscallFaults::arm({.nth = 1,
+                        .err = EIO,
+                        .role = "write",
+                        .oneByteReads = reads.oneByte,
+                        .interruptedReads = reads.interrupted});
+    const SaveResult saved = SaveHighScores(path, HighScoreTable::defaults());
+    SyscallFaults::disarm();
+
+    EXPECT_EQ(loaded, oldTable());
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(dir.read(name), encodeTable(oldTable())) << "the old file put back whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, PiecemealReads,
+                         ::testing::Values(ReadPattern{"one byte at a time", true, false},
+                                           ReadPattern{"each interrupted once", false, true},
+                                           ReadPattern{"both", true, true}));
+
+} // namespace
+} // namespace zelk::test
