@@ -29,6 +29,10 @@ add_custom_target(compressed_docs ALL DEPENDS ${DATA_OUT}/zelk.6.gz ${DATA_OUT}/
 
 # Games live in <prefix>/games on Debian.
 install(TARGETS zelk RUNTIME DESTINATION games)
+# A shipped program carries no note of the compiler that built it.
+install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+                              \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/zelk
+                              COMMAND_ERROR_IS_FATAL ANY)")
 install(FILES data/zelk.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${DATA_OUT}/${ZELK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${DATA_OUT}/zelk.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

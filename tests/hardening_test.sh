@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The program as shipped is hardened as a distribution hardens every package:
+# hardening-check finds no protection missing in the installed, stripped
+# program. Stack-clash probes show in the code only where a frame is large or
+# of variable size, which none of ours is, so every unit compiled here must
+# also record the protections among its compiler switches.
+# usage: hardening_test.sh BUILD_DIR
+set -euo pipefail
+build="$(realpath "$1")"
+source "$(dirname "$0")/staged_install.sh"
+command -v hardening-check >/dev/null || { echo "hardening-check missing: skipped"; exit 77; }
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+stage_install "$build" "$work/stage"
+
+report="$(hardening-check "$staged_prefix/games/zelk" || true)"
+echo "$report"
+if grep -E ': no' <<<"$report"; then
+    exit 1
+fi
+
+switches="$(readelf --debug-dump=info "$build/src/app/zelk" 2>/dev/null |
+    grep -o 'GNU C++.*' | sort -u)"
+[ -n "$switches" ] || { echo "no compiler switches recorded: built without -g?"; exit 1; }
+for flag in -fstack-protector-strong -fstack-clash-protection -fcf-protection; do
+    if grep -v -e "$flag" <<<"$switches"; then
+        echo "compiled without $flag"
+        exit 1
+    fi
+done
+echo "hardened: every protection present"
