@@ -3,35 +3,40 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 TESTS := build/test
 ASAN := build/asan
+# The shipped build has neither tests nor benchmarks; bench turns its own on.
+RELEASE_CONFIG := -DCMAKE_BUILD_TYPE=Release -DZELK_TESTS=OFF
 
-.PHONY: run test test-asan bench package deps clean
+.PHONY: run test test-asan bench package clean
 
-deps:
-	@scripts/install-deps
-
-$(RELEASE)/CMakeCache.txt:
-	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
-
-run: deps $(RELEASE)/CMakeCache.txt
+# Playing needs only the compiler, CMake and Qt.
+run:
+	@scripts/install-deps build
+	cmake -S . -B $(RELEASE) $(RELEASE_CONFIG) -DZELK_BENCH=OFF
 	cmake --build $(RELEASE) -j $(JOBS) --target zelk
 	$(RELEASE)/src/app/zelk
 
-test: deps
+test:
+	@scripts/install-deps build test
 	cmake -S . -B $(TESTS) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(TESTS) -j $(JOBS)
 	cd $(TESTS) && ctest --output-on-failure -j $(JOBS)
 
 # The same suite with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan: deps
+test-asan:
+	@scripts/install-deps build test
 	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DZELK_SANITIZE=ON -DZELK_BENCH=OFF
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
 
-bench: deps $(RELEASE)/CMakeCache.txt
+bench:
+	@scripts/install-deps build test
+	cmake -S . -B $(RELEASE) $(RELEASE_CONFIG) -DZELK_BENCH=ON
 	cmake --build $(RELEASE) -j $(JOBS)
 	scripts/run-benchmarks $(RELEASE)
 
-package: deps $(RELEASE)/CMakeCache.txt
+package:
+	@scripts/install-deps build package
+	cmake -S . -B $(RELEASE) $(RELEASE_CONFIG) -DZELK_BENCH=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
 	cd $(RELEASE) && cpack -G DEB
 
