@@ -6,7 +6,7 @@ ASAN := build/asan
 # The shipped build has neither tests nor benchmarks; bench turns its own on.
 RELEASE_CONFIG := -DCMAKE_BUILD_TYPE=Release -DZELK_TESTS=OFF
 
-.PHONY: run test test-asan bench package clean
+.PHONY: run test test-asan bench package reproducible clean
 
 # Playing needs only the compiler, CMake and Qt.
 run:
@@ -39,6 +39,11 @@ package:
 	cmake -S . -B $(RELEASE) $(RELEASE_CONFIG) -DZELK_BENCH=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
 	cd $(RELEASE) && cpack -G DEB
+
+# Two clones of the last commit, packaged in two folders, must give one package.
+reproducible:
+	@scripts/install-deps build package
+	scripts/check-reproducible
 
 clean:
 	rm -rf build

@@ -2,12 +2,17 @@
 include(GNUInstallDirs)
 
 # The day this version was released, as seconds since 1970: the changelog, the
-# manual page and the software-centre entry all take their dates from it, so
-# that the package is the same whenever it is built.
+# manual page, the software-centre entry and the times inside the package all
+# take their dates from it, so that the package is the same whenever it is
+# built. A SOURCE_DATE_EPOCH given by a packager stands in its place.
 set(ZELK_RELEASE_EPOCH 1797379200)
+set(ZELK_DATE_EPOCH ${ZELK_RELEASE_EPOCH})
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(ZELK_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+endif()
 set(ZELK_APP_ID example.zelk.Zelk)
 set(saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
-set(ENV{SOURCE_DATE_EPOCH} ${ZELK_RELEASE_EPOCH})
+set(ENV{SOURCE_DATE_EPOCH} ${ZELK_DATE_EPOCH})
 string(TIMESTAMP ZELK_RELEASE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 string(TIMESTAMP ZELK_RELEASE_MONTH "%B %Y" UTC)
 string(TIMESTAMP ZELK_RELEASE_DAY "%Y-%m-%d" UTC)
@@ -59,4 +64,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# cpack dates the package's members by SOURCE_DATE_EPOCH when it runs.
+configure_file(data/cpack_dates.cmake.in ${PROJECT_BINARY_DIR}/cpack_dates.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack_dates.cmake)
 include(CPack)
