@@ -57,6 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
                       SideStep{"right, beside the lower cell", Key::Right, {6, 3}, stays},
                       SideStep{"right, diagonally below", Key::Right, {8, 3}, rightOne}));
 
+// Turned upright, the long piece reaches the top row; only the walls and
+// settled blocks stop a sideways step, not the top edge.
+TEST_F(GameFixture, APieceInTheTopRowStillStepsSideways) {
+    startGame(7, 1);
+    press(Key::Up);
+    ASSERT_EQ(pieceCells(), (CellSet{{6, 1}, {6, 2}, {6, 3}, {6, 4}}));
+    press(Key::Left);
+    EXPECT_EQ(pieceCells(), (CellSet{{5, 1}, {5, 2}, {5, 3}, {5, 4}}));
+    press(Key::Right, 2);
+    EXPECT_EQ(pieceCells(), (CellSet{{7, 1}, {7, 2}, {7, 3}, {7, 4}}));
+}
+
 TEST_F(GameFixture, OtherKeysRedrawThePieceInPlace) {
     startGame(2, 1);
     const Grid before = game->board();
