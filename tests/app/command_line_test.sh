@@ -9,6 +9,7 @@ trap 'kill "${game_pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work"
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 failures=0
+checks=0
 
 # arguments | expected status | pattern expected on stdout | pattern on stderr
 check() {
@@ -17,6 +18,7 @@ check() {
     "${no_display[@]}" "$zelk" $args >"$work/out" 2>"$work/err" </dev/null
     local got=$?
     local problem=""
+    checks=$((checks + 1))
     [ "$got" -eq "$status" ] || problem="status $got, not $status"
     [ -z "$out" ] || grep -qE "$out" "$work/out" || problem="$problem; stdout lacks /$out/"
     [ -z "$err" ] || grep -qE "$err" "$work/err" || problem="$problem; stderr lacks /$err/"
@@ -38,11 +40,16 @@ check "--version" 0 "^zelk $version\$" ""
 check "--frobnicate" 2 "" "^zelk: Unknown option 'frobnicate'"
 check "stray" 2 "" "^zelk: unexpected argument 'stray'"
 check "" 1 "" "^zelk: no display found"
+# Qt's options take their values: neither is read as an argument of ours.
+check "-platform offscreen --version" 0 "^zelk $version\$" ""
+check "-style fusion -display :99 --version" 0 "^zelk $version\$" ""
+check "-platform" 2 "" "^zelk: Missing value after '-platform'"
 
 # Qt's own option is enough to start without any display variable: the game
 # creates its score file at start-up, which is what we wait for.
 "${no_display[@]}" "$zelk" -platform offscreen >"$work/out" 2>"$work/err" </dev/null &
 game_pid=$!
+checks=$((checks + 1))
 for _ in $(seq 200); do
     [ -f "$work/zelk.dat" ] && break
     kill -0 "$game_pid" 2>/dev/null || break
@@ -56,5 +63,5 @@ else
     failures=$((failures + 1))
 fi
 
-echo "$((7 - failures)) passed, $failures failed"
+echo "$((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
