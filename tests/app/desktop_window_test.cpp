@@ -130,23 +130,27 @@ TEST(BuiltInPictures, DesignScalePicturesAreUnchanged) {
     }
 }
 
-// Run at scale 1 and again under QT_SCALE_FACTOR=2: a board cell shows, pixel
-// for pixel, the tile drawn for the screen's density.
-TEST_F(WindowFixture, BoardCellShowsTheTileMadeForTheScreensDensity) {
+class PieceTiles : public WindowFixture, public ::testing::WithParamInterface<int> {};
+
+// Run at scale 1 and again under QT_SCALE_FACTOR=2: a board cell of every kind
+// shows, pixel for pixel, the tile drawn for the screen's density.
+TEST_P(PieceTiles, BoardCellShowsTheTileMadeForTheScreensDensity) {
+    const int kind = GetParam();
     action(*form, "Small1")->trigger();
-    random->script = {3, 7}; // next, first: kind 7 on the board, kind 3 in the preview
+    random->script = {kind % 7 + 1, kind}; // next, first: the kind on the board
     action(*form, "NewGame1")->trigger();
     Tkotak* shown = nullptr;
     for (auto* cell : form->findChildren<Tkotak*>()) {
-        if (cell->isVisible() && cell->pictureKind() == 7) {
+        if (cell->isVisible() && cell->objectName().startsWith(QLatin1String("board")) &&
+            cell->pictureKind() == kind) {
             shown = cell;
             break;
         }
     }
-    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown, nullptr) << "kind " << kind;
     const qreal ratio = shown->devicePixelRatioF();
     const int density = ratio <= 1 ? 1 : ratio <= 2 ? 2 : 4;
-    const QString word = QString::fromLatin1(colourWord(7).data()).toUpper();
+    const QString word = QString::fromLatin1(colourWord(kind).data()).toUpper();
     const QString picture = density == 1
                                 ? QStringLiteral(":/tiles/%1.bmp").arg(word)
                                 : QStringLiteral(":/tiles/%1@%2x.bmp").arg(word).arg(density);
@@ -156,6 +160,8 @@ TEST_F(WindowFixture, BoardCellShowsTheTileMadeForTheScreensDensity) {
     EXPECT_EQ(got.size(), QSize(20, 20) * density) << "ratio " << ratio;
     EXPECT_TRUE(got == expected) << "the cell differs from " << picture.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PieceTiles, ::testing::Range(1, 8));
 
 // Pixels that differ in some channel by more than a rounding step, as a share.
 double differingShare(const QImage& a, const QImage& b) {
@@ -167,8 +173,8 @@ double differingShare(const QImage& a, const QImage& b) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > 24 || std::abs(qGreen(p) - qGreen(q)) > 24 ||
-                std::abs(qBlue(p) - qBlue(q)) > 24) {
+            if (std::abs(qRed(p) - qRed(q)) > 8 || std::abs(qGreen(p) - qGreen(q)) > 8 ||
+                std::abs(qBlue(p) - qBlue(q)) > 8) {
                 ++differing;
             }
         }
@@ -176,18 +182,15 @@ double differingShare(const QImage& a, const QImage& b) {
     return static_cast<double>(differing) / (a.width() * a.height());
 }
 
-class IdleWindow : public WindowFixture, public ::testing::WithParamInterface<const char*> {};
-
-// The idle window at each block size against a picture kept with the tests:
-// bevels, separators, fonts and colours that no other test looks at. Up to
-// one pixel in 5,000 may differ (a glyph edge from another font build); a
-// missing bevel or a caption in the wrong colour is hundreds of pixels.
-// ZELK_UPDATE_REFERENCES=1 writes new pictures.
-TEST_P(IdleWindow, LooksAsItsReferencePicture) {
-    action(*form, GetParam())->trigger();
-    const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QString reference =
-        QStringLiteral(ZELK_REFERENCE_DIR "/idle-%1.png").arg(QLatin1String(GetParam()));
+// A window's picture against one kept with the tests: bevels, separators,
+// fonts and colours that no other test looks at. Up to one pixel in 5,000 may
+// differ (a glyph edge from another font build); a missing bevel, a caption in
+// the wrong colour or a background a shade off (white for button face differs
+// by 16 a channel) is hundreds of pixels. ZELK_UPDATE_REFERENCES=1 writes
+// new pictures.
+void expectLooksAsReference(QWidget* window, const QString& name, const TempDir& dir) {
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString reference = QStringLiteral(ZELK_REFERENCE_DIR "/%1.png").arg(name);
     if (qEnvironmentVariableIsSet("ZELK_UPDATE_REFERENCES")) {
         ASSERT_TRUE(shot.save(reference));
     }
@@ -195,15 +198,53 @@ TEST_P(IdleWindow, LooksAsItsReferencePicture) {
     ASSERT_FALSE(expected.isNull()) << reference.toStdString();
     const double share = differingShare(shot, expected);
     if (share > 0.0002) {
-        const QString seen = dir.file("seen.png").c_str();
+        const QString seen = QString::fromStdString(dir.file(name.toStdString() + "-seen.png"));
         shot.save(seen);
-        ADD_FAILURE() << GetParam() << ": " << share * 100 << " % of the pixels differ from "
-                      << reference.toStdString() << " (kept the window as " << seen.toStdString()
-                      << ")";
+        ADD_FAILURE() << name.toStdString() << ": " << share * 100
+                      << " % of the pixels differ from " << reference.toStdString()
+                      << " (kept the window as " << seen.toStdString() << ")";
     }
 }
 
+class IdleWindow : public WindowFixture, public ::testing::WithParamInterface<const char*> {};
+
+// The idle window at each block size.
+TEST_P(IdleWindow, LooksAsItsReferencePicture) {
+    action(*form, GetParam())->trigger();
+    expectLooksAsReference(form.get(), QStringLiteral("idle-%1").arg(QLatin1String(GetParam())),
+                           dir);
+}
+
 INSTANTIATE_TEST_SUITE_P(BlockSizes, IdleWindow, ::testing::Values("Small1", "Medium1", "Large1"));
+
+struct WindowLook {
+    const char* item;      // the menu item that opens it
+    const char* reference; // its picture's name
+};
+
+void PrintTo(const WindowLook& look, std::ostream* os) {
+    *os << look.reference;
+}
+
+class SecondaryWindowLooks : public WindowFixture,
+                             public ::testing::WithParamInterface<WindowLook> {};
+
+// The High Score window shows the ten default entries of a new score file.
+TEST_P(SecondaryWindowLooks, AsItsReferencePicture) {
+    bool seen = false;
+    whenModalOpens([&](QWidget* window) {
+        seen = true;
+        expectLooksAsReference(window, QLatin1String(GetParam().reference), dir);
+        qobject_cast<QDialog*>(window)->reject();
+    });
+    action(*form, GetParam().item)->trigger();
+    EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SecondaryWindowLooks,
+                         ::testing::Values(WindowLook{"About1", "about"},
+                                           WindowLook{"Help2", "help"},
+                                           WindowLook{"HighScore1", "high-score"}));
 
 // The game as started for a player, driven through the window system's own
 // event path (as the Wayland test runs it under a real compositor).
