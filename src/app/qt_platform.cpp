@@ -5,12 +5,40 @@
 #include "latin1.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 namespace zelk {
+namespace {
+
+// The window manager draws a box's caption beside an icon and its buttons;
+// a box narrower than all of them shows the caption cut short ("…").
+void fitCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) {
+        return;
+    }
+    const int width = captionRoom(box);
+    // Owned by the layout.
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+} // namespace
+
+int captionRoom(const QWidget& window) {
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const int button = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    // The caption with a button's width of space either side; an icon, and
+    // buttons to minimise, maximise and close.
+    return QFontMetrics(titleFont).horizontalAdvance(window.windowTitle()) + 6 * button;
+}
 
 QtPlatform::QtPlatform(GameTimer& timer, QWidget* owner, std::function<void()> beforeModal)
     : timer_(timer), owner_(owner), beforeModal_(std::move(beforeModal)) {}
@@ -28,6 +56,7 @@ void QtPlatform::showMessage(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), fromBytes(text),
                     QMessageBox::Ok, owner_);
     box.setTextFormat(Qt::PlainText);
+    fitCaption(box);
     box.exec();
 }
 
@@ -40,6 +69,7 @@ bool QtPlatform::confirm(const std::string& question) {
     QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
+    fitCaption(box);
     box.exec();
     return box.clickedButton() == yes;
 }
@@ -53,6 +83,12 @@ std::string QtPlatform::promptText(const std::string& caption, const std::string
     dialog.setTextValue(QString());
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setMaxLength(maxLength);
+    }
+    // A prompt of fixed size, as the design's prompt is. Asking its size
+    // makes the dialog lay itself out, so that it has a layout to fix.
+    dialog.sizeHint();
+    if (QLayout* layout = dialog.layout()) {
+        layout->setSizeConstraint(QLayout::SetFixedSize);
     }
     if (dialog.exec() != QDialog::Accepted) {
         return {};

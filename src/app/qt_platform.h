@@ -11,6 +11,10 @@ namespace zelk {
 class GameTimer;
 class ThighscoreForm;
 
+// The width a window needs for its caption in the window manager's title bar,
+// beside the title bar's icon and buttons.
+int captionRoom(const QWidget& window);
+
 // The rules' window services on Qt: the gravity timer, message boxes, the name
 // prompt and the high-score window.
 class QtPlatform final : public Platform {

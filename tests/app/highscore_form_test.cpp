@@ -1,4 +1,5 @@
 #include "highscore_form.h"
+#include "qt_platform.h"
 #include "window_fixture.h"
 
 #include <QInputDialog>
@@ -73,6 +74,7 @@ TEST_F(GameOverWindow, MessageNamePromptAndTableInOrder) {
     std::vector<QString> seen;
     whenModalOpens([&](QWidget* box) {
         seen.push_back(box->windowTitle() + ":" + qobject_cast<QMessageBox*>(box)->text());
+        EXPECT_GE(box->width(), captionRoom(*box)) << "room for its caption";
         EXPECT_EQ(qobject_cast<QMessageBox*>(box)->textFormat(), Qt::PlainText);
         EXPECT_EQ(panel(*form, "Panel4")->text(), "160") << "displays wait for the tick to finish";
         // The board and preview as the last lock left them: the bar drawn as next.
@@ -83,6 +85,7 @@ TEST_F(GameOverWindow, MessageNamePromptAndTableInOrder) {
             auto* input = qobject_cast<QInputDialog*>(prompt);
             ASSERT_NE(input, nullptr);
             seen.push_back(prompt->windowTitle() + ":" + input->labelText());
+            EXPECT_EQ(prompt->minimumSize(), prompt->maximumSize()) << "a prompt of fixed size";
             EXPECT_EQ(input->findChild<QLineEdit*>()->maxLength(), 255);
             EXPECT_TRUE(input->textValue().isEmpty());
             input->setTextValue(QString::fromUtf8("Zoë|Ω"));
