@@ -1,5 +1,7 @@
 #include "key_relay.h"
 
+#include "key_place.h"
+
 #include <QKeyEvent>
 
 namespace zelk {
@@ -31,7 +33,7 @@ Key KeyRelay::gameKey(int qtKey) {
 }
 
 void KeyRelay::press(const QKeyEvent& event) {
-    const Key key = gameKey(event.key());
+    const Key key = gameKey(latinKey(event));
     if (key == Key::Down) {
         pendingDownRelease_.stop();
     }
@@ -42,7 +44,7 @@ void KeyRelay::release(const QKeyEvent& event) {
     if (event.isAutoRepeat()) {
         return;
     }
-    const Key key = gameKey(event.key());
+    const Key key = gameKey(latinKey(event));
     if (key == Key::Down) {
         pendingDownRelease_.start();
         return;

@@ -6,6 +6,7 @@
 #include "help_form.h"
 #include "highscore_form.h"
 #include "latin1.h"
+#include "menu_bar_style.h"
 #include "panel.h"
 #include "random_source.h"
 #include "tkotak.h"
@@ -57,6 +58,9 @@ TMainForm::TMainForm(std::string scoreFilePath, std::unique_ptr<RandomSource> ra
 
     menu_ = buildMainMenu(menuBar());
     menuBar()->setFocusPolicy(Qt::NoFocus);
+    auto* menuBarStyle = new MenuBarStyle; // wraps the application's style
+    menuBarStyle->setParent(menuBar());
+    menuBar()->setStyle(menuBarStyle);
     buildPanels();
     connectMenu();
 

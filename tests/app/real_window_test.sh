@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Starts the real game under Xvfb and plays it with real X key presses: the
 # black board where the layout puts it, a coloured piece after F2, and the
-# piece one cell further left after the Left key. Every step polls the screen.
+# piece one cell further left after the Left key; a lone Alt drawn as the
+# menu bar holding the keyboard; P pausing under a Russian layout. Every step
+# polls the screen.
 set -euo pipefail
 zelk="$(realpath "$1")"
-for tool in Xvfb xdotool convert import; do
+for tool in Xvfb xdotool convert import compare setxkbmap; do
     command -v "$tool" >/dev/null || { echo "missing $tool: skipped"; exit 77; }
 done
 
@@ -71,4 +73,38 @@ xdotool key Left
 moved() { local shift=$((before - $(left_edge))); [ "$shift" -ge 24 ] && [ "$shift" -le 26 ]; }
 poll moved || { echo "Left did not move the piece one cell (left edge $before, now $(left_edge))"; exit 1; }
 [ -f "$work/zelk.dat" ] || { echo "zelk.dat was not created in the working directory"; exit 1; }
-echo "real window: board, piece and a move to the left seen"
+
+# A lone Alt puts the keyboard into the menu bar: its first menu, in the
+# client's top-left corner, must be drawn highlighted. Escape gives it back.
+menu_corner() { convert "$work/shot.png" -crop "40x16+$X+$Y" +repage "$work/$1.png"; }
+import -window root "$work/shot.png"
+geometry
+menu_corner menu-before
+xdotool key alt
+menu_highlighted() {
+    menu_corner menu-now
+    ! compare -metric AE "$work/menu-before.png" "$work/menu-now.png" null: 2>/dev/null
+}
+poll menu_highlighted || { echo "a lone Alt left no sign in the menu bar"; exit 1; }
+xdotool key Escape
+menu_plain() {
+    menu_corner menu-now
+    compare -metric AE "$work/menu-before.png" "$work/menu-now.png" null: 2>/dev/null
+}
+poll menu_plain || { echo "Escape did not give the keyboard back"; exit 1; }
+
+# Under a layout without Latin letters the key marked P gives a Cyrillic
+# letter; it must pause and resume all the same.
+setxkbmap ru
+# Both bottom corners of the board, where no piece is yet, grey.
+board_covered() {
+    geometry
+    [ "$(pixel $((X + 12)) $((Y + HEIGHT - 14)) | cut -c1-6)" = "C0C0C0" ] &&
+        [ "$(pixel $((X + 246)) $((Y + HEIGHT - 14)) | cut -c1-6)" = "C0C0C0" ]
+}
+xdotool key Cyrillic_ze
+poll board_covered || { echo "P under a Russian layout did not pause"; exit 1; }
+xdotool key Cyrillic_ze
+poll board_is_black || { echo "P under a Russian layout did not resume"; exit 1; }
+setxkbmap us
+echo "real window: board, piece, a move to the left, a lone Alt and P under ru seen"
