@@ -14,9 +14,10 @@ namespace zelk {
 // Turns the window's key events into game keys; a letter of a layout without
 // Latin letters counts as the letter of its place (see key_place.h).
 // Auto-repeat presses count as presses. On X11 a held key also produces
-// release events between repeats; releases flagged as auto-repeat are dropped, and a plain release of Down is
-// held back briefly so that a press following at once (a repeat whose flag was
-// lost) cancels it. Otherwise every repeat would restart the soft-drop countdown.
+// release events between repeats; releases flagged as auto-repeat are dropped,
+// and a plain release of Down is held back briefly so that a press following
+// at once (a repeat whose flag was lost) cancels it. Otherwise every repeat
+// would restart the soft-drop countdown.
 class KeyRelay : public QObject {
 public:
     using Handler = std::function<void(Key)>;
