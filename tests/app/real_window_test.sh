@@ -6,6 +6,7 @@
 # polls the screen.
 set -euo pipefail
 zelk="$(realpath "$1")"
+source "$(dirname "$0")/xvfb.sh"
 for tool in Xvfb xdotool convert import compare setxkbmap; do
     command -v "$tool" >/dev/null || { echo "missing $tool: skipped"; exit 77; }
 done
@@ -17,10 +18,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "$work" 1024x768
 
 cd "$work"
 "$zelk" 2>"$work/stderr" &

@@ -7,6 +7,7 @@
 # usage: window_manager_test.sh ZELK [ROUNDS] [WINDOW_MANAGER]
 set -euo pipefail
 zelk="$(realpath "$1")"
+source "$(dirname "$0")/xvfb.sh"
 rounds="${2:-30}"
 wm="${3:-openbox}"
 for tool in Xvfb xdotool xwininfo xprop "$wm"; do
@@ -21,10 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "$work" 1280x1024
 screen_x=640
 screen_y=512
 
