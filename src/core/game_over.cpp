@@ -14,31 +14,12 @@ namespace zelk {
 void Game::GameOverSequence() {
     setTimerEnabled(false);
     platform_.showMessage("GAME OVER");
-    bool entitled = false;
-    {
-        const ScoreFileLock lock = scoreFile_.lock();
-        scoreFile_.refresh(highScores_, lock);
-        entitled = highScores_.qualifies(pos_.score);
-    }
+    const bool entitled = scoreFile_.earnsPlace(highScores_, pos_.score);
     std::string name;
     if (entitled) {
         name = platform_.promptText("Selamat", "Enter your name", maxPromptLength);
     }
-    SaveResult saved;
-    {
-        const ScoreFileLock lock = scoreFile_.lock();
-        scoreFile_.refresh(highScores_, lock);
-        const bool entered = entitled && highScores_.qualifies(pos_.score);
-        if (entered) {
-            highScores_.enterLast(std::move(name), pos_.score);
-        }
-        highScores_.cleanLastName();
-        if (entered) {
-            scoreFile_.enteredUnsaved(highScores_.names.back(), pos_.score);
-        }
-        highScores_.sort();
-        saved = scoreFile_.save(highScores_, lock);
-    }
+    const SaveResult saved = scoreFile_.record(highScores_, entitled, std::move(name), pos_.score);
     if (!saved.ok) {
         platform_.showMessage(saved.error);
     }

@@ -4,40 +4,21 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 namespace zelk {
 namespace {
 
-std::int64_t nanoseconds(const timespec& t) {
-    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
-
 // The folder that holds the file a save of path writes.
 std::string folderOf(const std::string& path) {
-    int err = 0;
-    const std::string target = followLinks(path, err);
+    const ResolvedPath resolved = followLinks(path);
     const std::filesystem::path folder =
-        std::filesystem::path(target.empty() ? path : target).parent_path();
+        std::filesystem::path(resolved.target.empty() ? path : resolved.target).parent_path();
     return folder.empty() ? "." : folder.string();
 }
 
 } // namespace
-
-FileStamp FileStamp::of(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        return {};
-    }
-    return {true,
-            static_cast<std::uint64_t>(st.st_dev),
-            static_cast<std::uint64_t>(st.st_ino),
-            static_cast<std::int64_t>(st.st_size),
-            nanoseconds(st.st_mtim),
-            nanoseconds(st.st_ctim)};
-}
 
 ScoreFileLock::ScoreFileLock(const std::string& path, std::chrono::milliseconds patience)
     : fd_(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
@@ -64,25 +45,48 @@ ScoreFileLock::~ScoreFileLock() {
 }
 
 HighScoreTable SharedScoreFile::load() {
-    const HighScoreTable table = LoadHighScores(path_);
-    seen_ = FileStamp::of(path_);
-    return table;
+    StoredTable stored = loadStoredTable(path_);
+    seen_ = stored.stamp; // unknown unless read or missing: the next refresh reads again
+    return std::move(stored.table);
+}
+
+bool SharedScoreFile::earnsPlace(HighScoreTable& table, std::int32_t score) {
+    const ScoreFileLock held = lock();
+    refresh(table, held);
+    return table.qualifies(score);
+}
+
+SaveResult SharedScoreFile::record(HighScoreTable& table, bool earned, std::string name,
+                                   std::int32_t score) {
+    const ScoreFileLock held = lock();
+    refresh(table, held);
+    const bool entered = earned && table.qualifies(score);
+    if (entered) {
+        table.enterLast(std::move(name), score);
+    }
+    table.cleanLastName();
+    if (entered) {
+        enteredUnsaved(table.names.back(), score);
+    }
+    table.sort();
+    return save(table, held);
 }
 
 void SharedScoreFile::refresh(HighScoreTable& table, const ScoreFileLock& lock) {
     if (lock.busy()) {
         return;
     }
-    const FileStamp now = FileStamp::of(path_);
-    if (now == seen_) {
+    if (stampOf(path_).sameVersion(seen_)) {
+        unreadable_.clear();
         return;
     }
-    const auto stored = readTableFile(path_);
-    if (!stored) {
+    StoredTable stored = readStoredTable(path_);
+    seen_ = stored.stamp;
+    unreadable_ = stored.outcome == ReadOutcome::Unreadable ? stored.reason : std::string();
+    if (stored.outcome != ReadOutcome::Read) {
         return;
     }
-    table = *stored;
-    seen_ = now;
+    table = std::move(stored.table);
     std::vector<Result> stillRanking;
     for (Result& result : unsaved_) {
         if (table.qualifies(result.score)) {
@@ -102,10 +106,13 @@ SaveResult SharedScoreFile::save(const HighScoreTable& table, const ScoreFileLoc
     if (lock.busy()) {
         return failedSave(path_, "another game is saving its scores");
     }
+    if (!unreadable_.empty()) {
+        return failedSave(path_, unreadable_ + "; the result is kept in memory");
+    }
     const SaveResult saved = SaveHighScores(path_, table);
     // Still under the lock: whatever the file holds now, old table or new,
     // the table in memory holds all of it and every unsaved result.
-    seen_ = FileStamp::of(path_);
+    seen_ = stampOf(path_);
     if (saved.tableInFile) {
         unsaved_.clear();
     }

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <tuple>
@@ -65,12 +66,18 @@ const auto injections =
                       Injection{"short write", Kind::ShortWrite, 0, nullptr});
 
 // Calls a save can do without: an unlockable folder is saved unlocked, an
-// owner that cannot be kept leaves the group, a folder that takes no new file
-// has the file rewritten in place, and read-only descriptors hold no data.
+// owner that cannot be kept leaves the group, a file whose version cannot be
+// had is read again, and read-only descriptors hold no data.
 bool dispensable(const std::string& role) {
-    return role == "open folder to lock" || role == "flock" || role == "fchown" ||
-           role == "create temporary" || role == "close: open folder to lock" ||
-           role == "close: open folder to sync" || role == "close: open to read";
+    return role == "open folder to lock" || role == "flock" || role == "fchown" || role == "stat" ||
+           role == "close: open folder to lock" || role == "close: open folder to sync" ||
+           role == "close: open to read";
+}
+
+// The lock's look-up of the folder can do without an lstat; the read and the
+// save cannot.
+bool neededOrNot(const std::string& role) {
+    return role == "lstat";
 }
 
 // Whether `calls` holds `wanted` in this order, other calls between.
@@ -84,10 +91,13 @@ bool inOrder(const std::vector<SyscallSeen>& calls, const std::vector<std::strin
     return next == wanted.end();
 }
 
+// A folder that takes no new file: the file is rewritten where it stands.
+const std::map<std::string, int> folderTakesNoNewFile{{"create temporary", EACCES}};
+
 struct SavePath {
     const char* how;
-    std::string fileName;
-    std::vector<std::string> durableBy; // calls a whole save makes, in order
+    std::map<std::string, int> alwaysFails; // the calls that force the path
+    std::vector<std::string> durableBy;     // calls a whole save makes, in order
 
     friend void PrintTo(const SavePath& p, std::ostream* os) { *os << p.how; }
 };
@@ -100,11 +110,14 @@ TEST_P(SaveFaults, EachCallFailingInTurnLosesNoResult) {
     const HighScoreTable twice = withResult(once, "Ann", stackedSquaresScore);
     for (int nth = 1;; ++nth) {
         TempDir dir;
-        const std::string path = dir.file(where.fileName);
-        dir.write(where.fileName, encodeTable(oldTable()));
+        const std::string path = dir.file("zelk.dat");
+        dir.write("zelk.dat", encodeTable(oldTable()));
         Player ann(path, "Ann");
 
-        SyscallFaults::arm({.nth = nth, .kind = injection.kind, .err = injection.err});
+        SyscallFaults::arm({.nth = nth,
+                            .kind = injection.kind,
+                            .err = injection.err,
+                            .alwaysFails = where.alwaysFails});
         ann.playToGameOver();
         SyscallFaults::disarm();
         const std::optional<SyscallSeen> hit = SyscallFaults::hit();
@@ -116,13 +129,14 @@ TEST_P(SaveFaults, EachCallFailingInTurnLosesNoResult) {
         SCOPED_TRACE("call " + std::to_string(nth) + ": " + hit->role);
 
         EXPECT_EQ(ann.game.highScores(), once) << "the game forgot a result";
-        const std::string bytes = dir.read(where.fileName);
+        const std::string bytes = dir.read("zelk.dat");
         const bool newTableInFile = bytes == encodeTable(once);
         EXPECT_TRUE(newTableInFile || bytes == encodeTable(oldTable())) << "a cut or mixed file";
-        EXPECT_EQ(filesIn(dir), std::vector<std::string>{where.fileName}) << "a file left beside";
+        EXPECT_EQ(filesIn(dir), std::vector<std::string>{"zelk.dat"}) << "a file left beside";
 
         const auto& told = ann.platform.messages;
-        if (injection.words != nullptr && !dispensable(hit->role)) {
+        const bool goneOn = told.size() == 1 && neededOrNot(hit->role);
+        if (injection.words != nullptr && !dispensable(hit->role) && !goneOn) {
             ASSERT_EQ(told.size(), 2U) << "the failure told once, after GAME OVER";
             EXPECT_NE(told[1].find('"' + path + '"'), std::string::npos) << told[1];
             EXPECT_NE(told[1].find(injection.words), std::string::npos) << told[1];
@@ -134,8 +148,10 @@ TEST_P(SaveFaults, EachCallFailingInTurnLosesNoResult) {
         }
 
         ann.platform.messages.clear();
+        SyscallFaults::arm({.alwaysFails = where.alwaysFails});
         ann.playToGameOver();
-        EXPECT_EQ(dir.read(where.fileName), encodeTable(twice)) << "the next save, fault gone";
+        SyscallFaults::disarm();
+        EXPECT_EQ(dir.read("zelk.dat"), encodeTable(twice)) << "the next save, fault gone";
         EXPECT_EQ(ann.platform.messages, std::vector<std::string>{"GAME OVER"});
     }
 }
@@ -143,13 +159,11 @@ TEST_P(SaveFaults, EachCallFailingInTurnLosesNoResult) {
 INSTANTIATE_TEST_SUITE_P(
     AtGameOver, SaveFaults,
     ::testing::Combine(::testing::Values(SavePath{"new table renamed over the old",
-                                                  "zelk.dat",
+                                                  {},
                                                   {"write", "fsync file", "rename",
                                                    "fsync folder"}},
-                                         // No room in the name for a temporary's suffix: the
-                                         // file is rewritten where it stands.
                                          SavePath{"old file rewritten in place",
-                                                  std::string(250, 'z'),
+                                                  folderTakesNoNewFile,
                                                   {"read", "ftruncate", "write", "fsync file"}}),
                        injections));
 
@@ -249,11 +263,11 @@ struct ReadPattern {
 class PiecemealReads : public ::testing::TestWithParam<ReadPattern> {};
 
 // The rewrite in place reads the old file too, to put it back when the
-// rewrite fails; a long name forces that path.
+// rewrite fails.
 TEST_P(PiecemealReads, LoadTheWholeTableAndKeepTheWholeOldFile) {
     const ReadPattern& reads = GetParam();
     TempDir dir;
-    const std::string name(250, 'z');
+    const std::string name = "zelk.dat";
     const std::string path = dir.file(name);
     dir.write(name, encodeTable(oldTable()));
 
@@ -263,7 +277,8 @@ TEST_P(PiecemealReads, LoadTheWholeTableAndKeepTheWholeOldFile) {
                         .err = EIO,
                         .role = "write",
                         .oneByteReads = reads.oneByte,
-                        .interruptedReads = reads.interrupted});
+                        .interruptedReads = reads.interrupted,
+                        .alwaysFails = folderTakesNoNewFile});
     const SaveResult saved = SaveHighScores(path, HighScoreTable::defaults());
     SyscallFaults::disarm();
 

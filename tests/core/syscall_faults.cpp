@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <cstdarg>
 #include <fcntl.h>
-#include <map>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <utility>
 
 // NOLINTBEGIN: the linker's names
 extern "C" {
@@ -23,11 +23,19 @@ int __real_ftruncate(int fd, off_t length);
 off_t __real_lseek(int fd, off_t offset, int whence);
 int __real_rename(const char* from, const char* to);
 int __real_flock(int fd, int operation);
+int __real_stat(const char* path, struct stat* st);
+int __real_lstat(const char* path, struct stat* st);
+int __real_fstat(int fd, struct stat* st);
+ssize_t __real_readlink(const char* path, char* buf, size_t size);
+ssize_t __real___readlink_chk(const char* path, char* buf, size_t size, size_t bufSize);
 }
 // NOLINTEND
 
 namespace zelk::test {
 namespace {
+
+using Fault = SyscallFaults::Fault;
+using Kind = SyscallFaults::Kind;
 
 struct State {
     bool armed = false;
@@ -45,22 +53,37 @@ State& state() {
     return s;
 }
 
-// Counts the call; when it is the chosen one, says how it goes wrong (with
+// Counts the call; when it is a chosen one, says how it goes wrong (with
 // errno set for a failure).
-std::optional<SyscallFaults::Kind> strikes(const std::string& role) {
+std::optional<Kind> strikes(const std::string& role) {
     State& s = state();
     if (!s.armed) {
         return std::nullopt;
     }
     s.seen.push_back({role, s.afterRename});
-    if ((!s.plan.role.empty() && s.plan.role != role) || ++s.counted != s.plan.nth) {
+    if (s.plan.beforeCall) {
+        s.armed = false;
+        s.plan.beforeCall(role);
+        s.armed = true;
+    }
+    if (const auto forced = s.plan.alwaysFails.find(role); forced != s.plan.alwaysFails.end()) {
+        errno = forced->second;
+        return Kind::Fail;
+    }
+    std::optional<Fault> fault;
+    if (s.plan.choose) {
+        fault = s.plan.choose(role);
+    } else if ((s.plan.role.empty() || s.plan.role == role) && ++s.counted == s.plan.nth) {
+        fault = Fault{s.plan.kind, s.plan.err};
+    }
+    if (!fault) {
         return std::nullopt;
     }
     s.hit = s.seen.back();
-    if (s.plan.kind == SyscallFaults::Kind::Fail) {
-        errno = s.plan.err;
+    if (fault->kind == Kind::Fail) {
+        errno = fault->err;
     }
-    return s.plan.kind;
+    return fault->kind;
 }
 
 std::string openRole(int flags) {
@@ -97,8 +120,17 @@ bool readInterrupted() {
     return s.readInterrupted;
 }
 
-size_t readSize(size_t count) {
-    return state().armed && state().plan.oneByteReads && count > 1 ? 1 : count;
+// -1 for a failed read, or how many bytes it may give.
+ssize_t readAllowance(size_t count) {
+    if (readInterrupted()) {
+        return -1;
+    }
+    const std::optional<Kind> fault = strikes("read");
+    if (fault == Kind::Fail) {
+        return -1;
+    }
+    const bool oneByte = fault == Kind::ShortRead || (state().armed && state().plan.oneByteReads);
+    return static_cast<ssize_t>(oneByte && count > 1 ? 1 : count);
 }
 
 } // namespace
@@ -107,7 +139,7 @@ void SyscallFaults::arm(Plan plan) {
     State& s = state();
     s = State{};
     s.armed = true;
-    if (plan.kind == Kind::ShortWrite) {
+    if (plan.kind == Kind::ShortWrite || plan.kind == Kind::ZeroWrite) {
         plan.role = "write";
     }
     s.plan = std::move(plan);
@@ -164,25 +196,25 @@ int __wrap_close(int fd) {
 }
 
 ssize_t __wrap_read(int fd, void* buf, size_t count) {
-    if (faults::readInterrupted() || faults::strikes("read")) {
-        return -1;
-    }
-    return __real_read(fd, buf, faults::readSize(count));
+    const ssize_t allowed = faults::readAllowance(count);
+    return allowed < 0 ? -1 : __real_read(fd, buf, static_cast<size_t>(allowed));
 }
 
 ssize_t __wrap___read_chk(int fd, void* buf, size_t count, size_t size) {
-    if (faults::readInterrupted() || faults::strikes("read")) {
-        return -1;
-    }
-    return __real___read_chk(fd, buf, faults::readSize(count), size);
+    const ssize_t allowed = faults::readAllowance(count);
+    return allowed < 0 ? -1 : __real___read_chk(fd, buf, static_cast<size_t>(allowed), size);
 }
 
 ssize_t __wrap_write(int fd, const void* buf, size_t count) {
     if (const auto fault = faults::strikes("write")) {
-        if (*fault == SyscallFaults::Kind::Fail) {
+        switch (*fault) {
+        case SyscallFaults::Kind::ShortWrite:
+            return __real_write(fd, buf, count > 1 ? 1 : count);
+        case SyscallFaults::Kind::ZeroWrite:
+            return 0;
+        default:
             return -1;
         }
-        return __real_write(fd, buf, count > 1 ? 1 : count);
     }
     return __real_write(fd, buf, count);
 }
@@ -224,6 +256,26 @@ int __wrap_rename(const char* from, const char* to) {
 
 int __wrap_flock(int fd, int operation) {
     return faults::strikes("flock") ? -1 : __real_flock(fd, operation);
+}
+
+int __wrap_stat(const char* path, struct stat* st) {
+    return faults::strikes("stat") ? -1 : __real_stat(path, st);
+}
+
+int __wrap_lstat(const char* path, struct stat* st) {
+    return faults::strikes("lstat") ? -1 : __real_lstat(path, st);
+}
+
+int __wrap_fstat(int fd, struct stat* st) {
+    return faults::strikes("fstat") ? -1 : __real_fstat(fd, st);
+}
+
+ssize_t __wrap_readlink(const char* path, char* buf, size_t size) {
+    return faults::strikes("readlink") ? -1 : __real_readlink(path, buf, size);
+}
+
+ssize_t __wrap___readlink_chk(const char* path, char* buf, size_t size, size_t bufSize) {
+    return faults::strikes("readlink") ? -1 : __real___readlink_chk(path, buf, size, bufSize);
 }
 }
 // NOLINTEND
