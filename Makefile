@@ -6,7 +6,7 @@ ASAN := build/asan
 # The shipped build has neither tests nor benchmarks; bench turns its own on.
 RELEASE_CONFIG := -DCMAKE_BUILD_TYPE=Release -DZELK_TESTS=OFF
 
-.PHONY: run test test-asan bench package reproducible clean
+.PHONY: run test test-asan simulate bench package reproducible clean
 
 # Playing needs only the compiler, CMake and Qt.
 run:
@@ -24,9 +24,19 @@ test:
 # The same suite with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan:
 	@scripts/install-deps build test
-	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DZELK_SANITIZE=ON -DZELK_BENCH=OFF
+	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DZELK_SANITIZE=ON -DZELK_BENCH=OFF \
+		-DZELK_SIMULATED_HISTORIES=1500
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
+
+# A long campaign of the score-file simulation: HISTORIES from seed SEED.
+HISTORIES ?= 100000
+SEED ?= 1
+simulate:
+	@scripts/install-deps build test
+	cmake -S . -B $(TESTS) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(TESTS) -j $(JOBS) --target score_file_simulation
+	$(TESTS)/tests/core/score_file_simulation --histories $(HISTORIES) --seed $(SEED)
 
 bench:
 	@scripts/install-deps build test

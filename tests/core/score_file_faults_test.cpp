@@ -57,13 +57,14 @@ struct Injection {
     friend void PrintTo(const Injection& i, std::ostream* os) { *os << i.what; }
 };
 
-const auto injections =
-    ::testing::Values(Injection{"disk full", Kind::Fail, ENOSPC, "the disk is full"},
-                      Injection{"quota used up", Kind::Fail, EDQUOT, "the disk quota is used up"},
-                      Injection{"I/O error", Kind::Fail, EIO, "the disk reported an error"},
-                      Injection{"read-only disk", Kind::Fail, EROFS, "the disk is read-only"},
-                      Injection{"interrupted once", Kind::Fail, EINTR, nullptr},
-                      Injection{"short write", Kind::ShortWrite, 0, nullptr});
+const auto injections = ::testing::Values(
+    Injection{"disk full", Kind::Fail, ENOSPC, "the disk is full"},
+    Injection{"quota used up", Kind::Fail, EDQUOT, "the disk quota is used up"},
+    Injection{"I/O error", Kind::Fail, EIO, "the disk reported an error"},
+    Injection{"read-only disk", Kind::Fail, EROFS, "the disk is read-only"},
+    Injection{"interrupted once", Kind::Fail, EINTR, nullptr},
+    Injection{"short write", Kind::ShortWrite, 0, nullptr},
+    Injection{"write of nothing", Kind::ZeroWrite, 0, "the disk reported an error"});
 
 // Calls a save can do without: an unlockable folder is saved unlocked, an
 // owner that cannot be kept leaves the group, a file whose version cannot be
@@ -197,6 +198,169 @@ TEST_P(StartFaults, AMissingFileIsMadeWholeOrNotAtAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtStart, StartFaults, injections);
+
+// Reading fails as a disk does: an error, an interruption, a read that gives
+// one byte.
+const auto readInjections =
+    ::testing::Values(Injection{"I/O error", Kind::Fail, EIO, "the disk reported an error"},
+                      Injection{"no permission", Kind::Fail, EACCES, "may not read"},
+                      Injection{"interrupted once", Kind::Fail, EINTR, nullptr},
+                      Injection{"short read", Kind::ShortRead, 0, nullptr});
+
+class ReadFaults : public ::testing::TestWithParam<Injection> {};
+
+// Each call of the start-up load failing in turn: the game may start with the
+// empty table, but the file's results are never replaced by it.
+TEST_P(ReadFaults, AStartThatCannotReadTheFileNeverEmptiesIt) {
+    const Injection& injection = GetParam();
+    for (int nth = 1;; ++nth) {
+        TempDir dir;
+        const std::string path = dir.file("zelk.dat");
+        dir.write("zelk.dat", encodeTable(oldTable()));
+        SyscallFaults::arm({.nth = nth, .kind = injection.kind, .err = injection.err});
+        std::optional<Player> ann;
+        ann.emplace(path, "Ann");
+        SyscallFaults::disarm();
+        const std::optional<SyscallSeen> hit = SyscallFaults::hit();
+        if (!hit) {
+            break;
+        }
+        SCOPED_TRACE("call " + std::to_string(nth) + ": " + hit->role);
+        EXPECT_EQ(dir.read("zelk.dat"), encodeTable(oldTable()));
+
+        ann->playToGameOver();
+        EXPECT_EQ(dir.read("zelk.dat"),
+                  encodeTable(withResult(oldTable(), "Ann", stackedSquaresScore)));
+        EXPECT_EQ(ann->platform.messages, std::vector<std::string>{"GAME OVER"});
+    }
+}
+
+// Each call of the re-read at game over, after another game's save, failing
+// in turn: the other game's result is never overwritten, the player is told
+// when the file could not be read, and the next game over saves both results
+// once.
+TEST_P(ReadFaults, AReReadThatFailsNeverDropsAnotherGamesResult) {
+    const Injection& injection = GetParam();
+    HighScoreTable expected = HighScoreTable::defaults();
+    for (const char* name : {"Bob", "Ann", "Ann"}) {
+        expected = withResult(expected, name, stackedSquaresScore);
+    }
+    for (const char* role : {"stat", "lstat", "open to read", "fstat", "read"}) {
+        for (int nth = 1;; ++nth) {
+            TempDir dir;
+            const std::string path = dir.file("zelk.dat");
+            Player ann(path, "Ann");
+            Player bob(path, "Bob");
+            bob.playToGameOver();
+            const std::string bobsFile = dir.read("zelk.dat");
+
+            SyscallFaults::arm(
+                {.nth = nth, .kind = injection.kind, .err = injection.err, .role = role});
+            ann.playToGameOver();
+            SyscallFaults::disarm();
+            const std::optional<SyscallSeen> hit = SyscallFaults::hit();
+            if (!hit) {
+                break;
+            }
+            SCOPED_TRACE(std::string(role) + " " + std::to_string(nth));
+            const auto& told = ann.platform.messages;
+            if (told.size() == 2) {
+                EXPECT_EQ(dir.read("zelk.dat"), bobsFile) << "a failed save changed the file";
+                EXPECT_NE(told[1].find('"' + path + '"'), std::string::npos) << told[1];
+                EXPECT_NE(injection.words, nullptr) << told[1];
+            } else {
+                EXPECT_EQ(told, std::vector<std::string>{"GAME OVER"});
+            }
+            ann.platform.messages.clear();
+            ann.playToGameOver();
+            EXPECT_EQ(LoadHighScores(path), expected) << "Bob's result and both of Ann's, once";
+            EXPECT_EQ(ann.platform.messages, std::vector<std::string>{"GAME OVER"});
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheReadPath, ReadFaults, readInjections);
+
+// A save by another game that lands while this one reads the file at start-up
+// is a version this game has not read: its game over reads it in.
+TEST(ReadFaults, ASaveDuringTheStartUpLoadIsReadIn) {
+    TempDir dir;
+    const std::string path = dir.file("zelk.dat");
+    dir.write("zelk.dat", encodeTable(oldTable()));
+    std::optional<Player> bob;
+    bob.emplace(path, "Bob");
+    bob->platform.nameToType = "Bob";
+    bool bobSaved = false;
+    SyscallFaults::arm({.beforeCall = [&](const std::string& role) {
+        if (role == "close: open to read" && !bobSaved) {
+            bobSaved = true;
+            bob->playToGameOver();
+        }
+    }});
+    Player ann(path, "Ann");
+    SyscallFaults::disarm();
+    ASSERT_TRUE(bobSaved);
+    ann.playToGameOver();
+    HighScoreTable expected = withResult(oldTable(), "Bob", stackedSquaresScore);
+    expected = withResult(expected, "Ann", stackedSquaresScore);
+    EXPECT_EQ(LoadHighScores(path), expected);
+}
+
+// The in-place rewrite's close fails and the put-back cannot open the file:
+// only the file can tell whether it holds the new table, and it does (the
+// write and the sync went through), so the result is not entered twice.
+TEST(ReadFaults, AFailedCloseWhosePutBackCannotOpenReadsTheFileBack) {
+    TempDir dir;
+    const std::string path = dir.file("zelk.dat");
+    dir.write("zelk.dat", encodeTable(HighScoreTable::defaults()));
+    Player ann(path, "Ann");
+    SyscallFaults::arm({.alwaysFails = {{"create temporary", EACCES},
+                                        {"close: open in place", EIO},
+                                        {"reopen to put back", EIO}}});
+    ann.playToGameOver();
+    SyscallFaults::disarm();
+    HighScoreTable expected = withResult(HighScoreTable::defaults(), "Ann", stackedSquaresScore);
+    EXPECT_EQ(dir.read("zelk.dat"), encodeTable(expected));
+    // Another game's save makes Ann's next game over read the file in.
+    Player bob(path, "Bob");
+    bob.playToGameOver();
+    ann.playToGameOver();
+    for (const char* name : {"Bob", "Ann"}) {
+        expected = withResult(expected, name, stackedSquaresScore);
+    }
+    EXPECT_EQ(LoadHighScores(path), expected) << "Ann's first result entered once";
+}
+
+struct FolderSync {
+    const char* what;
+    std::string role;
+    int err;
+
+    friend void PrintTo(const FolderSync& f, std::ostream* os) { *os << f.what; }
+};
+
+class FolderSyncRefused : public ::testing::TestWithParam<FolderSync> {};
+
+// A folder the player may not list cannot be opened to sync it, and some
+// shared folders of virtual machines sync no folders: the save stands.
+TEST_P(FolderSyncRefused, IsNoFailure) {
+    TempDir dir;
+    const std::string path = dir.file("zelk.dat");
+    Player ann(path, "Ann");
+    SyscallFaults::arm({.alwaysFails = {{GetParam().role, GetParam().err}}});
+    ann.playToGameOver();
+    SyscallFaults::disarm();
+    EXPECT_EQ(ann.platform.messages, std::vector<std::string>{"GAME OVER"});
+    EXPECT_EQ(LoadHighScores(path),
+              withResult(HighScoreTable::defaults(), "Ann", stackedSquaresScore));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterTheRename, FolderSyncRefused,
+    ::testing::Values(FolderSync{"folder not listable", "open folder to sync", EACCES},
+                      FolderSync{"folder not permitted", "open folder to sync", EPERM},
+                      FolderSync{"folders not synced", "fsync folder", EINVAL},
+                      FolderSync{"folder sync not supported", "fsync folder", ENOTSUP}));
 
 enum class BobSaves { AfterAnnFailed, WhileAnnTypesBeforeHerFailure };
 

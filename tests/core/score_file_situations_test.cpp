@@ -172,6 +172,17 @@ INSTANTIATE_TEST_SUITE_P(
                   true, nullptr,
                   [](const TempDir& d) { EXPECT_EQ(d.read("zelk.dat"), encodeTable(newTable())); },
                   true},
+        Situation{"a folder the player may write but not list saves without a word",
+                  [](const TempDir& d) {
+                      storeAt(d, "zelk.dat");
+                      fs::permissions(d.path(), fs::perms(0300));
+                  },
+                  true, nullptr,
+                  [](const TempDir& d) {
+                      fs::permissions(d.path(), fs::perms::owner_all);
+                      EXPECT_EQ(d.read("zelk.dat"), encodeTable(newTable()));
+                  },
+                  true},
         Situation{"a new file in a read-only folder fails in words",
                   [](const TempDir& d) { fs::permissions(d.path(), fs::perms(0555)); }, false,
                   "the folder cannot be written",

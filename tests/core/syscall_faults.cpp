@@ -142,6 +142,9 @@ void SyscallFaults::arm(Plan plan) {
     if (plan.kind == Kind::ShortWrite || plan.kind == Kind::ZeroWrite) {
         plan.role = "write";
     }
+    if (plan.kind == Kind::ShortRead) {
+        plan.role = "read";
+    }
     s.plan = std::move(plan);
 }
 
