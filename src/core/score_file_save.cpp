@@ -99,22 +99,24 @@ int openSame(const std::string& target, int access, const struct stat& looked) {
 
 // The file holds `bytes` again, from its start; best effort, for putting the
 // old table back after a rewrite failed half-way.
-void putBack(int fd, std::string_view bytes) {
-    if (uninterrupted([fd] { return ::ftruncate(fd, 0); }) == 0 && io::toStart(fd) &&
-        io::writeAll(fd, bytes)) {
-        io::syncFile(fd);
-    }
+bool putBack(int fd, std::string_view bytes) {
+    return uninterrupted([fd] { return ::ftruncate(fd, 0); }) == 0 && io::toStart(fd) &&
+           io::writeAll(fd, bytes) && io::syncFile(fd);
 }
 
-// Whether the file holds `bytes`, read back after a close failed; the write
-// and the sync before it succeeded, so a file that cannot be read holds them.
-bool holds(const std::string& target, const struct stat& looked, std::string_view bytes) {
+// Whether the file holds `bytes`, read back when the save cannot tell;
+// nothing when it cannot be read either.
+std::optional<bool> holds(const std::string& target, const struct stat& looked,
+                          std::string_view bytes) {
     const Fd fd(openSame(target, O_RDONLY, looked));
     if (!fd.valid()) {
-        return true;
+        return std::nullopt;
     }
     const std::optional<std::string> now = io::readAll(fd.get(), maxScoreFileRead);
-    return !now || *now == bytes;
+    if (!now) {
+        return std::nullopt;
+    }
+    return *now == bytes;
 }
 
 // The old file takes the new table where it stands: for a folder that takes no
@@ -144,11 +146,15 @@ SaveResult writeInPlace(const std::string& path, const std::string& target,
     if (!fd.valid()) { // the close failed, after the write and the sync
         fd.reset(openSame(target, O_WRONLY, looked));
         if (!fd.valid()) {
-            failed.tableInFile = holds(target, looked, bytes);
+            failed.tableInFile = holds(target, looked, bytes).value_or(true);
             return failed;
         }
     }
-    putBack(fd.get(), *old);
+    if (!putBack(fd.get(), *old)) {
+        // Only the file can tell what a rewrite and a put-back that both
+        // failed left in it.
+        failed.tableInFile = holds(target, looked, bytes).value_or(false);
+    }
     return failed;
 }
 

@@ -18,6 +18,7 @@ namespace zelk::test {
 namespace {
 
 using Kind = SyscallFaults::Kind;
+using Fault = SyscallFaults::Fault;
 
 // Ten results; the stacked-squares game's 171 ranks seventh among them.
 HighScoreTable oldTable() {
@@ -322,6 +323,76 @@ TEST(ReadFaults, AFailedCloseWhosePutBackCannotOpenReadsTheFileBack) {
     HighScoreTable expected = withResult(HighScoreTable::defaults(), "Ann", stackedSquaresScore);
     EXPECT_EQ(dir.read("zelk.dat"), encodeTable(expected));
     // Another game's save makes Ann's next game over read the file in.
+    Player bob(path, "Bob");
+    bob.playToGameOver();
+    ann.playToGameOver();
+    for (const char* name : {"Bob", "Ann"}) {
+        expected = withResult(expected, name, stackedSquaresScore);
+    }
+    EXPECT_EQ(LoadHighScores(path), expected) << "Ann's first result entered once";
+}
+
+class LinkSwappedIn : public ::testing::TestWithParam<const char*> {};
+
+// Between the look at the file and the rewrite in place (or its put-back),
+// another user swaps the name for a link to a file of the player's: nothing is
+// written through it.
+TEST_P(LinkSwappedIn, BeforeTheRewriteIsNotFollowed) {
+    TempDir dir;
+    const std::string path = dir.file("zelk.dat");
+    dir.write("zelk.dat", encodeTable(oldTable()));
+    dir.write("notes.txt", "the player's notes\n");
+    Player ann(path, "Ann");
+    std::map<std::string, int> faults = folderTakesNoNewFile;
+    if (std::string(GetParam()) == "reopen to put back") {
+        faults["close: open in place"] = EIO;
+    }
+    bool swapped = false;
+    SyscallFaults::arm({.alwaysFails = faults, .beforeCall = [&](const std::string& role) {
+                            if (role == GetParam() && !swapped) {
+                                swapped = true;
+                                std::filesystem::remove(path);
+                                std::filesystem::create_symlink("notes.txt", path);
+                            }
+                        }});
+    ann.playToGameOver();
+    SyscallFaults::disarm();
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(dir.read("notes.txt"), "the player's notes\n");
+    ASSERT_EQ(ann.platform.messages.size(), 2U) << "the failed save is told";
+    if (std::string(GetParam()) == "open in place") {
+        EXPECT_NE(ann.platform.messages[1].find("zelk.dat was replaced while it was being saved"),
+                  std::string::npos)
+            << ann.platform.messages[1];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheOpen, LinkSwappedIn,
+                         ::testing::Values("open in place", "reopen to put back"));
+
+// The rewrite in place wrote the new table but could not sync it, and the
+// put-back could not even truncate: the file holds the new table, so the
+// result is not held to be entered a second time.
+TEST(ReadFaults, AFailedRewriteWhosePutBackFailsReadsTheFileBack) {
+    TempDir dir;
+    const std::string path = dir.file("zelk.dat");
+    dir.write("zelk.dat", encodeTable(HighScoreTable::defaults()));
+    Player ann(path, "Ann");
+    int truncations = 0;
+    SyscallFaults::arm({.alwaysFails = folderTakesNoNewFile,
+                        .choose = [&](const std::string& role) -> std::optional<Fault> {
+                            if (role == "fsync file") {
+                                return Fault{Kind::Fail, EIO};
+                            }
+                            if (role == "ftruncate" && ++truncations == 2) {
+                                return Fault{Kind::Fail, EIO};
+                            }
+                            return std::nullopt;
+                        }});
+    ann.playToGameOver();
+    SyscallFaults::disarm();
+    HighScoreTable expected = withResult(HighScoreTable::defaults(), "Ann", stackedSquaresScore);
+    ASSERT_EQ(dir.read("zelk.dat"), encodeTable(expected));
     Player bob(path, "Bob");
     bob.playToGameOver();
     ann.playToGameOver();

@@ -83,7 +83,7 @@ public:
     std::optional<Fault> choose(const std::string& role) {
         if (brokenFor_ > 0) {
             --brokenFor_;
-            return note(role, Fault{Kind::Fail, brokenWith_});
+            return note(role, Fault{Kind::Fail, forPath(role, brokenWith_)});
         }
         if (!rng_.chance(rate_)) {
             return std::nullopt;
@@ -94,17 +94,19 @@ public:
         if (role == "read" && rng_.chance(0.3)) {
             return note(role, Fault{Kind::ShortRead, 0});
         }
-        int err = failures[static_cast<size_t>(rng_.below(static_cast<int>(failures.size())))];
-        // A folder that takes no new file is another path, the rewrite in
-        // place, which no file system can make atomic; the table covers it.
-        if (err == EACCES && role == "create temporary") {
-            err = EIO;
-        }
+        const int err = forPath(
+            role, failures[static_cast<size_t>(rng_.below(static_cast<int>(failures.size())))]);
         if (err != EINTR && rng_.chance(0.2)) {
             brokenWith_ = err;
             brokenFor_ = 1 + rng_.below(8);
         }
         return note(role, Fault{Kind::Fail, err});
+    }
+
+    // A folder that takes no new file is another path, the rewrite in place,
+    // which no file system can make atomic: the fault table covers it.
+    static int forPath(const std::string& role, int err) {
+        return err == EACCES && role == "create temporary" ? EIO : err;
     }
 
     std::vector<std::string> takeNotes() { return std::exchange(notes_, {}); }

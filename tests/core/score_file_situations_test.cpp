@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +44,7 @@ struct Situation {
     std::function<void(const TempDir&)> check;
     bool permissionCase = false; // root ignores permissions
     mode_t umask = 022;
+    bool plantsForAnotherUser = false; // only root can give a file to another user
 };
 
 void PrintTo(const Situation& c, std::ostream* os) {
@@ -59,6 +61,9 @@ TEST_P(ScoreFileSituations, LoadAndSaveDoWhatThePlayerMeans) {
     const Situation& c = GetParam();
     if (c.permissionCase && ::geteuid() == 0) {
         GTEST_SKIP() << "permissions do not bind root";
+    }
+    if (c.plantsForAnotherUser && ::geteuid() != 0) {
+        GTEST_SKIP() << "only root can plant a file for another user";
     }
     TempDir dir;
     c.arrange(dir);
@@ -105,6 +110,35 @@ void chainOfLinks(const TempDir& dir, int n) {
     }
     fs::create_symlink(next, dir.path() / "zelk.dat");
 }
+
+// A shared folder: writable by all, sticky, like /tmp. The player keeps their
+// own files in "mine". Root stands in for the other users by giving names to
+// them; the kernel's rule, and the game's, bind root as they bind anyone.
+constexpr uid_t anotherUser = 4242;
+constexpr uid_t folderOwner = 4343;
+const std::string notes = "the player's notes\n";
+
+void sharedFolder(const TempDir& d, std::optional<uid_t> owner = std::nullopt) {
+    fs::create_directory(d.path() / "mine");
+    d.write("mine/notes.txt", notes);
+    fs::permissions(d.path(), fs::perms(01777));
+    if (owner) {
+        ASSERT_EQ(::chown(d.path().c_str(), *owner, *owner), 0);
+    }
+}
+
+void linkOf(const TempDir& d, const std::string& name, const std::string& to, uid_t owner) {
+    fs::create_symlink(to, d.path() / name);
+    ASSERT_EQ(::lchown((d.path() / name).c_str(), owner, owner), 0);
+}
+
+void notesUntouched(const TempDir& d) {
+    EXPECT_EQ(d.read("mine/notes.txt"), notes);
+    EXPECT_EQ(fs::directory_iterator(d.path() / "mine")->path().filename(), "notes.txt");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(d.path() / "zelk.dat")));
+}
+
+constexpr const char* plantedWords = "zelk.dat is a link another user made in a shared folder";
 
 INSTANTIATE_TEST_SUITE_P(
     Situations, ScoreFileSituations,
@@ -153,6 +187,66 @@ INSTANTIATE_TEST_SUITE_P(
                       linksTo(d, "link1");
                       EXPECT_EQ(d.read("real.dat"), encodeTable(storedTable()));
                   }},
+        Situation{"a link another user planted in a shared folder is not followed",
+                  [](const TempDir& d) {
+                      sharedFolder(d);
+                      linkOf(d, "zelk.dat", "mine/notes.txt", anotherUser);
+                  },
+                  false, plantedWords, notesUntouched, false, 022, true},
+        Situation{"a planted link to a missing file creates nothing",
+                  [](const TempDir& d) {
+                      sharedFolder(d);
+                      linkOf(d, "zelk.dat", "mine/new.dat", anotherUser);
+                  },
+                  false, plantedWords,
+                  [](const TempDir& d) {
+                      notesUntouched(d);
+                      EXPECT_FALSE(fs::exists(d.path() / "mine/new.dat"));
+                  },
+                  false, 022, true},
+        Situation{"a chain whose middle link was planted is not followed",
+                  [](const TempDir& d) {
+                      sharedFolder(d);
+                      linkOf(d, "hop", "mine/notes.txt", anotherUser);
+                      linkOf(d, "zelk.dat", "hop", ::geteuid());
+                  },
+                  false, plantedWords, notesUntouched, false, 022, true},
+        Situation{"the player's own link in another's shared folder is followed",
+                  [](const TempDir& d) {
+                      sharedFolder(d, folderOwner);
+                      storeAt(d, "mine/real.dat");
+                      linkOf(d, "zelk.dat", "mine/real.dat", ::geteuid());
+                  },
+                  true, nullptr,
+                  [](const TempDir& d) {
+                      EXPECT_EQ(d.read("mine/real.dat"), encodeTable(newTable()));
+                      EXPECT_EQ(d.read("mine/notes.txt"), notes);
+                  },
+                  false, 022, true},
+        Situation{"the folder owner's link in a shared folder is followed",
+                  [](const TempDir& d) {
+                      sharedFolder(d, folderOwner);
+                      storeAt(d, "mine/real.dat");
+                      linkOf(d, "zelk.dat", "mine/real.dat", folderOwner);
+                  },
+                  true, nullptr,
+                  [](const TempDir& d) {
+                      EXPECT_EQ(d.read("mine/real.dat"), encodeTable(newTable()));
+                      EXPECT_EQ(d.read("mine/notes.txt"), notes);
+                  },
+                  false, 022, true},
+        Situation{"another user's file in a shared folder is read, never written",
+                  [](const TempDir& d) {
+                      sharedFolder(d);
+                      storeAt(d, "zelk.dat");
+                      ASSERT_EQ(::chown(d.file("zelk.dat").c_str(), anotherUser, anotherUser), 0);
+                  },
+                  true, "zelk.dat belongs to another user of a shared folder",
+                  [](const TempDir& d) {
+                      EXPECT_EQ(d.read("zelk.dat"), encodeTable(storedTable()));
+                      EXPECT_EQ(d.read("mine/notes.txt"), notes);
+                  },
+                  false, 022, true},
         Situation{"a read-only file is not replaced",
                   [](const TempDir& d) {
                       storeAt(d, "zelk.dat");

@@ -4,6 +4,9 @@
 #include "score_file.h"
 #include "shared_score_file.h"
 
+#include <filesystem>
+#include <unistd.h>
+
 namespace zelk::test {
 namespace {
 
@@ -76,6 +79,32 @@ TEST(ScoreFileSharing, SaveGivesUpWhileAnotherGameHoldsTheLock) {
     const ScoreFileLock later(dir.file("zelk.dat"), std::chrono::milliseconds(0));
     EXPECT_FALSE(later.busy()) << "the lock goes with its holder";
     EXPECT_TRUE(file.save(changed, later).ok);
+}
+
+// Another user's link in a shared folder: the game starts with the empty
+// table, writes nothing through the link, and says so once at game over,
+// keeping the result.
+TEST(ScoreFileSharing, APlantedLinkIsToldOnceAndTheResultKept) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can plant a link for another user";
+    }
+    TempDir dir;
+    dir.write("notes.txt", "the player's notes\n");
+    std::filesystem::permissions(dir.path(), std::filesystem::perms(01777));
+    std::filesystem::create_symlink("notes.txt", dir.path() / "zelk.dat");
+    ASSERT_EQ(::lchown(dir.file("zelk.dat").c_str(), 4242, 4242), 0);
+
+    Player ann(dir.file("zelk.dat"), "Ann");
+    EXPECT_EQ(ann.game.highScores(), HighScoreTable::defaults());
+    ann.playToGameOver();
+    ASSERT_EQ(ann.platform.messages.size(), 2U);
+    EXPECT_NE(ann.platform.messages[1].find(
+                  "zelk.dat is a link another user made in a shared folder; the result is "
+                  "kept in memory"),
+              std::string::npos)
+        << ann.platform.messages[1];
+    EXPECT_EQ(ann.game.highScores().names[0], "Ann");
+    EXPECT_EQ(dir.read("notes.txt"), "the player's notes\n");
 }
 
 } // namespace
