@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program as shipped is hardened as a distribution hardens every package:
 # hardening-check finds no protection missing in the installed, stripped
-# program. Stack-clash probes show in the code only where a frame is large or
+# program. Control-flow protection is marked only when every object linked in
+# carries it: with the system's C start files unmarked the program must say
+# "no", since a forced mark would claim what the start files lack. Stack-clash probes show in the code only where a frame is large or
 # of variable size, which none of ours is, so every unit compiled here must
 # also record the protections among its compiler switches.
 # usage: hardening_test.sh BUILD_DIR
@@ -15,7 +17,23 @@ stage_install "$build" "$work/stage"
 
 report="$(hardening-check "$staged_prefix/games/zelk" || true)"
 echo "$report"
-if grep -E ': no' <<<"$report"; then
+
+# The start files every program is linked with, and whether they carry the
+# x86 control-flow marks (IBT and SHSTK).
+start_files_marked=yes
+for object in Scrt1.o crti.o crtn.o; do
+    notes="$(readelf -n "$(${CXX:-c++} -print-file-name="$object")" 2>/dev/null || true)"
+    if ! grep -q 'IBT' <<<"$notes" || ! grep -q 'SHSTK' <<<"$notes"; then
+        start_files_marked=no
+    fi
+done
+cfi="$(grep -E 'Control flow integrity:' <<<"$report" | sed 's/.*: *//')"
+echo "start files marked for control-flow protection: $start_files_marked"
+if [ "$(grep -oE '^(yes|no)' <<<"$cfi")" != "$start_files_marked" ]; then
+    echo "control flow integrity says '$cfi', the start files '$start_files_marked'"
+    exit 1
+fi
+if grep -v 'Control flow integrity' <<<"$report" | grep -E ': no'; then
     exit 1
 fi
 
