@@ -49,6 +49,7 @@ package:
 	cmake -S . -B $(RELEASE) $(RELEASE_CONFIG) -DZELK_BENCH=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
 	cd $(RELEASE) && cpack -G DEB
+	scripts/write-buildinfo $(RELEASE)/zelk_*.deb
 
 # Two clones of the last commit, packaged in two folders, must give one package.
 reproducible:

@@ -32,6 +32,11 @@ foreach(doc IN ITEMS zelk.6 changelog)
 endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${DATA_OUT}/zelk.6.gz ${DATA_OUT}/changelog.gz)
 
+# Folders made by the install take these modes whatever the builder's umask,
+# so that the package is the same bytes on every machine.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 # Games live in <prefix>/games on Debian.
 install(TARGETS zelk RUNTIME DESTINATION games)
 # A shipped program carries no note of the compiler that built it.
