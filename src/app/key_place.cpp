@@ -25,7 +25,10 @@ constexpr std::array<LetterRow, 3> letterRows = {{
 
 int latinKey(const QKeyEvent& event) {
     const int key = event.key();
-    const bool otherScript = key > 0xff && key <= 0xffff && QChar(key).isLetter();
+    // By the letter's script, not its code: a Latin letter above U+00FF (the
+    // Latvian č, the Polish ł) keeps its own meaning.
+    const bool otherScript = key > 0xff && key <= 0xffff && QChar(key).isLetter() &&
+                             QChar(key).script() != QChar::Script_Latin;
     if (!otherScript) {
         return key;
     }

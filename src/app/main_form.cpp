@@ -1,5 +1,7 @@
 #include "main_form.h"
 
+#include <QApplication>
+
 #include "about_form.h"
 #include "block_geometry.h"
 #include "design_font.h"
@@ -275,7 +277,13 @@ void TMainForm::Exit1Click() {
     close();
 }
 
+// While a drop-down menu is open it has the keyboard: a letter it does not
+// take is not the game's (P in the Game menu is its Pause item's own letter).
 void TMainForm::keyPressEvent(QKeyEvent* event) {
+    if (QApplication::activePopupWidget() != nullptr) {
+        event->ignore();
+        return;
+    }
     keys_.press(*event);
 }
 

@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Russian first letter", 0x0419, placeOfQ, Qt::Key_Q},
                       KeyCase{"Russian last letter row", 0x042C, placeOfM, Qt::Key_M},
                       KeyCase{"Dvorak: the P key marked L", Qt::Key_L, placeOfP, Qt::Key_L},
+                      // Latvian ergonomic layout: a Latin letter past U+00FF on P's key.
+                      KeyCase{"Latvian C with caron on the P key", 0x010C, placeOfP, 0x010C},
                       KeyCase{"US P", Qt::Key_P, placeOfP, Qt::Key_P},
                       KeyCase{"an arrow", Qt::Key_Left, 113, Qt::Key_Left},
                       KeyCase{"no place known", 0x0417, 0, 0x0417}));

@@ -91,18 +91,46 @@ menu_plain() {
 }
 poll menu_plain || { echo "Escape did not give the keyboard back"; exit 1; }
 
-# Under a layout without Latin letters the key marked P gives a Cyrillic
-# letter; it must pause and resume all the same.
-setxkbmap ru
 # Both bottom corners of the board, where no piece is yet, grey.
 board_covered() {
     geometry
     [ "$(pixel $((X + 12)) $((Y + HEIGHT - 14)) | cut -c1-6)" = "C0C0C0" ] &&
         [ "$(pixel $((X + 246)) $((Y + HEIGHT - 14)) | cut -c1-6)" = "C0C0C0" ]
 }
+
+# An open drop-down menu has the keyboard: P pressed in the Help or the
+# Options menu does nothing to the game, so the P pressed after the menu is
+# closed pauses it (had the first paused, this one would resume).
+# A drop-down menu is a window of its own while it is open.
+windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l; }
+windows_before="$(windows)"
+menu_open() { [ "$(windows)" -gt "$windows_before" ]; }
+menu_closed() { [ "$(windows)" -eq "$windows_before" ] && menu_plain; }
+for menu in h o; do
+    xdotool key "alt+$menu"
+    poll menu_open || { echo "alt+$menu opened no menu"; exit 1; }
+    xdotool key p Escape Escape
+    poll menu_closed || { echo "Escape did not close the menu opened by alt+$menu"; exit 1; }
+    xdotool key p
+    poll board_covered || { echo "P in the menu opened by alt+$menu reached the game"; exit 1; }
+    xdotool key p
+    poll board_is_black || { echo "P did not resume after the menu opened by alt+$menu"; exit 1; }
+done
+# In the Game menu P is the Pause item's letter: it pauses through the menu.
+xdotool key alt+g
+poll menu_open || { echo "alt+g opened no menu"; exit 1; }
+xdotool key p
+poll board_covered || { echo "P in the Game menu did not pause"; exit 1; }
+poll menu_closed || { echo "the Game menu stayed open after its Pause item"; exit 1; }
+xdotool key p
+poll board_is_black || { echo "P did not resume after the Game menu's pause"; exit 1; }
+
+# Under a layout without Latin letters the key marked P gives a Cyrillic
+# letter; it must pause and resume all the same.
+setxkbmap ru
 xdotool key Cyrillic_ze
 poll board_covered || { echo "P under a Russian layout did not pause"; exit 1; }
 xdotool key Cyrillic_ze
 poll board_is_black || { echo "P under a Russian layout did not resume"; exit 1; }
 setxkbmap us
-echo "real window: board, piece, a move to the left, a lone Alt and P under ru seen"
+echo "real window: board, piece, a move to the left, a lone Alt, P under open menus and P under ru seen"
