@@ -35,13 +35,22 @@ check() {
 }
 
 check "--help" 0 "^Usage: zelk" ""
+check "--help" 0 "^A falling-block puzzle game\.\$" ""
 check "-h" 0 "--version" ""
 check "--version" 0 "^zelk $version\$" ""
 check "--frobnicate" 2 "" "^zelk: Unknown option 'frobnicate'"
 check "stray" 2 "" "^zelk: unexpected argument 'stray'"
 check "" 1 "" "^zelk: no display found"
 # Qt's options take their values: neither is read as an argument of ours.
-check "-platform offscreen --version" 0 "^zelk $version\$" ""
+# Every option the parser knows as taking a value, and every one that takes
+# none (which must not swallow the --version after it).
+for option in platform platformpluginpath platformtheme plugin qmljsdebugger qwindowgeometry \
+    qwindowicon qwindowtitle session display geometry style stylesheet; do
+    check "-$option value --version" 0 "^zelk $version\$" ""
+done
+for option in reverse widgetcount nograb; do
+    check "-$option --version" 0 "^zelk $version\$" ""
+done
 check "-style fusion -display :99 --version" 0 "^zelk $version\$" ""
 check "-platform" 2 "" "^zelk: Missing value after '-platform'"
 

@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "scoring.h"
 
 namespace zelk::test {
 namespace {
@@ -145,6 +146,16 @@ TEST_F(GameFixture, StartUpIsIdleWithNothingDrawn) {
     EXPECT_TRUE(shownCells(game->board()).empty());
     EXPECT_TRUE(shownCells(game->preview()).empty());
     EXPECT_EQ(game->preview().at(1, 1).picture, 1);
+}
+
+// The first game does not set the interval (the first lock does): the one
+// told at start-up is what its first piece falls at.
+TEST_F(GameFixture, TheFirstGamesFirstPieceFallsAtTheStartUpInterval) {
+    EXPECT_EQ(platform.interval, firstLevelInterval);
+    startGame(1, 2);
+    EXPECT_TRUE(platform.enabled);
+    EXPECT_EQ(platform.interval, firstLevelInterval);
+    EXPECT_EQ(game->timerInterval(), firstLevelInterval);
 }
 
 TEST_F(GameFixture, RestartQuestionIsOnlyAskedDuringAGame) {
