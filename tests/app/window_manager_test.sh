@@ -10,6 +10,7 @@ zelk="$(realpath "$1")"
 source "$(dirname "$0")/xvfb.sh"
 rounds="${2:-30}"
 wm="${3:-openbox}"
+wm_config="${4:-}" # a configuration file for the window manager, if any
 for tool in Xvfb xdotool xwininfo xprop "$wm"; do
     command -v "$tool" >/dev/null || { echo "missing $tool: skipped"; exit 77; }
 done
@@ -26,7 +27,9 @@ start_xvfb "$work" 1280x1024
 screen_x=640
 screen_y=512
 
-"$wm" >/dev/null 2>&1 &
+wm_args=()
+[ -z "$wm_config" ] || wm_args=(--config-file "$(realpath "$wm_config")")
+"$wm" "${wm_args[@]}" >/dev/null 2>&1 &
 wm_pid=$!
 for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
