@@ -48,7 +48,9 @@ package:
 	@scripts/install-deps build package
 	cmake -S . -B $(RELEASE) $(RELEASE_CONFIG) -DZELK_BENCH=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
-	cd $(RELEASE) && cpack -G DEB
+	# Under the umask dpkg-buildpackage sets, so that the archive's own members
+	# do not take the builder's.
+	cd $(RELEASE) && umask 022 && cpack -G DEB
 	scripts/write-buildinfo $(RELEASE)/zelk_*.deb
 
 # Two clones of the last commit, packaged in two folders, must give one package.
