@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <tuple>
@@ -169,33 +171,43 @@ INSTANTIATE_TEST_SUITE_P(
                                                   {"read", "ftruncate", "write", "fsync file"}}),
                        injections));
 
-class StartFaults : public ::testing::TestWithParam<Injection> {};
-
-TEST_P(StartFaults, AMissingFileIsMadeWholeOrNotAtAll) {
-    const Injection& injection = GetParam();
+// Starts a game in a fresh folder laid out by `arrange`, with its 1st, 2nd ...
+// call failing, until a start reaches no such call; `check` looks at each.
+void eachStartCallFailing(const Injection& injection,
+                          const std::function<void(const TempDir&)>& arrange,
+                          const std::function<void(const TempDir&, Player&)>& check) {
     for (int nth = 1;; ++nth) {
         TempDir dir;
-        const std::string path = dir.file("zelk.dat");
+        arrange(dir);
         SyscallFaults::arm({.nth = nth, .kind = injection.kind, .err = injection.err});
         std::optional<Player> ann;
-        ann.emplace(path, "Ann");
+        ann.emplace(dir.file("zelk.dat"), "Ann");
         SyscallFaults::disarm();
         const std::optional<SyscallSeen> hit = SyscallFaults::hit();
         if (!hit) {
             break;
         }
         SCOPED_TRACE("call " + std::to_string(nth) + ": " + hit->role);
-
-        const std::vector<std::string> files = filesIn(dir);
-        EXPECT_TRUE(files.empty() ||
-                    (files == std::vector<std::string>{"zelk.dat"} &&
-                     dir.read("zelk.dat") == encodeTable(HighScoreTable::defaults())));
-        EXPECT_TRUE(ann->platform.messages.empty()) << "the start complains of nothing";
-
-        ann->playToGameOver();
-        EXPECT_EQ(dir.read("zelk.dat"),
-                  encodeTable(withResult(HighScoreTable::defaults(), "Ann", stackedSquaresScore)));
+        check(dir, *ann);
     }
+}
+
+class StartFaults : public ::testing::TestWithParam<Injection> {};
+
+TEST_P(StartFaults, AMissingFileIsMadeWholeOrNotAtAll) {
+    eachStartCallFailing(
+        GetParam(), [](const TempDir&) {},
+        [](const TempDir& dir, Player& ann) {
+            const std::vector<std::string> files = filesIn(dir);
+            EXPECT_TRUE(files.empty() ||
+                        (files == std::vector<std::string>{"zelk.dat"} &&
+                         dir.read("zelk.dat") == encodeTable(HighScoreTable::defaults())));
+            EXPECT_TRUE(ann.platform.messages.empty()) << "the start complains of nothing";
+
+            ann.playToGameOver();
+            EXPECT_EQ(dir.read("zelk.dat"), encodeTable(withResult(HighScoreTable::defaults(),
+                                                                   "Ann", stackedSquaresScore)));
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(AtStart, StartFaults, injections);
@@ -213,27 +225,15 @@ class ReadFaults : public ::testing::TestWithParam<Injection> {};
 // Each call of the start-up load failing in turn: the game may start with the
 // empty table, but the file's results are never replaced by it.
 TEST_P(ReadFaults, AStartThatCannotReadTheFileNeverEmptiesIt) {
-    const Injection& injection = GetParam();
-    for (int nth = 1;; ++nth) {
-        TempDir dir;
-        const std::string path = dir.file("zelk.dat");
-        dir.write("zelk.dat", encodeTable(oldTable()));
-        SyscallFaults::arm({.nth = nth, .kind = injection.kind, .err = injection.err});
-        std::optional<Player> ann;
-        ann.emplace(path, "Ann");
-        SyscallFaults::disarm();
-        const std::optional<SyscallSeen> hit = SyscallFaults::hit();
-        if (!hit) {
-            break;
-        }
-        SCOPED_TRACE("call " + std::to_string(nth) + ": " + hit->role);
-        EXPECT_EQ(dir.read("zelk.dat"), encodeTable(oldTable()));
-
-        ann->playToGameOver();
-        EXPECT_EQ(dir.read("zelk.dat"),
-                  encodeTable(withResult(oldTable(), "Ann", stackedSquaresScore)));
-        EXPECT_EQ(ann->platform.messages, std::vector<std::string>{"GAME OVER"});
-    }
+    eachStartCallFailing(
+        GetParam(), [](const TempDir& dir) { dir.write("zelk.dat", encodeTable(oldTable())); },
+        [](const TempDir& dir, Player& ann) {
+            EXPECT_EQ(dir.read("zelk.dat"), encodeTable(oldTable()));
+            ann.playToGameOver();
+            EXPECT_EQ(dir.read("zelk.dat"),
+                      encodeTable(withResult(oldTable(), "Ann", stackedSquaresScore)));
+            EXPECT_EQ(ann.platform.messages, std::vector<std::string>{"GAME OVER"});
+        });
 }
 
 // Each call of the re-read at game over, after another game's save, failing
@@ -307,31 +307,6 @@ TEST(ReadFaults, ASaveDuringTheStartUpLoadIsReadIn) {
     EXPECT_EQ(LoadHighScores(path), expected);
 }
 
-// The in-place rewrite's close fails and the put-back cannot open the file:
-// only the file can tell whether it holds the new table, and it does (the
-// write and the sync went through), so the result is not entered twice.
-TEST(ReadFaults, AFailedCloseWhosePutBackCannotOpenReadsTheFileBack) {
-    TempDir dir;
-    const std::string path = dir.file("zelk.dat");
-    dir.write("zelk.dat", encodeTable(HighScoreTable::defaults()));
-    Player ann(path, "Ann");
-    SyscallFaults::arm({.alwaysFails = {{"create temporary", EACCES},
-                                        {"close: open in place", EIO},
-                                        {"reopen to put back", EIO}}});
-    ann.playToGameOver();
-    SyscallFaults::disarm();
-    HighScoreTable expected = withResult(HighScoreTable::defaults(), "Ann", stackedSquaresScore);
-    EXPECT_EQ(dir.read("zelk.dat"), encodeTable(expected));
-    // Another game's save makes Ann's next game over read the file in.
-    Player bob(path, "Bob");
-    bob.playToGameOver();
-    ann.playToGameOver();
-    for (const char* name : {"Bob", "Ann"}) {
-        expected = withResult(expected, name, stackedSquaresScore);
-    }
-    EXPECT_EQ(LoadHighScores(path), expected) << "Ann's first result entered once";
-}
-
 class LinkSwappedIn : public ::testing::TestWithParam<const char*> {};
 
 // Between the look at the file and the rewrite in place (or its put-back),
@@ -370,25 +345,25 @@ TEST_P(LinkSwappedIn, BeforeTheRewriteIsNotFollowed) {
 INSTANTIATE_TEST_SUITE_P(AtTheOpen, LinkSwappedIn,
                          ::testing::Values("open in place", "reopen to put back"));
 
-// The rewrite in place wrote the new table but could not sync it, and the
-// put-back could not even truncate: the file holds the new table, so the
-// result is not held to be entered a second time.
-TEST(ReadFaults, AFailedRewriteWhosePutBackFailsReadsTheFileBack) {
+struct UncertainRewrite {
+    const char* what;
+    std::function<SyscallFaults::Plan()> plan;
+
+    friend void PrintTo(const UncertainRewrite& r, std::ostream* os) { *os << r.what; }
+};
+
+class UncertainRewrites : public ::testing::TestWithParam<UncertainRewrite> {};
+
+// A rewrite in place that failed in a way that leaves the new table in the
+// file, with no put-back to undo it: only the file can tell, so it is read
+// back, and the result is not held to be entered a second time when another
+// game's save makes the next game over read the file in.
+TEST_P(UncertainRewrites, ReadTheFileBackAndEnterTheResultOnce) {
     TempDir dir;
     const std::string path = dir.file("zelk.dat");
     dir.write("zelk.dat", encodeTable(HighScoreTable::defaults()));
     Player ann(path, "Ann");
-    int truncations = 0;
-    SyscallFaults::arm({.alwaysFails = folderTakesNoNewFile,
-                        .choose = [&](const std::string& role) -> std::optional<Fault> {
-                            if (role == "fsync file") {
-                                return Fault{Kind::Fail, EIO};
-                            }
-                            if (role == "ftruncate" && ++truncations == 2) {
-                                return Fault{Kind::Fail, EIO};
-                            }
-                            return std::nullopt;
-                        }});
+    SyscallFaults::arm(GetParam().plan());
     ann.playToGameOver();
     SyscallFaults::disarm();
     HighScoreTable expected = withResult(HighScoreTable::defaults(), "Ann", stackedSquaresScore);
@@ -401,6 +376,33 @@ TEST(ReadFaults, AFailedRewriteWhosePutBackFailsReadsTheFileBack) {
     }
     EXPECT_EQ(LoadHighScores(path), expected) << "Ann's first result entered once";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    InPlace, UncertainRewrites,
+    ::testing::Values(
+        // The write and the sync went through; the close failed, and the
+        // put-back cannot open the file.
+        UncertainRewrite{"close and reopen fail",
+                         [] {
+                             return SyscallFaults::Plan{
+                                 .alwaysFails = {{"create temporary", EACCES},
+                                                 {"close: open in place", EIO},
+                                                 {"reopen to put back", EIO}}};
+                         }},
+        // The write went through but not its sync, and the put-back could
+        // not even truncate.
+        UncertainRewrite{
+            "sync and put-back fail", [] {
+                auto truncations = std::make_shared<int>(0);
+                return SyscallFaults::Plan{
+                    .alwaysFails = folderTakesNoNewFile,
+                    .choose = [truncations](const std::string& role) -> std::optional<Fault> {
+                        if (role == "fsync file" || (role == "ftruncate" && ++*truncations == 2)) {
+                            return Fault{Kind::Fail, EIO};
+                        }
+                        return std::nullopt;
+                    }};
+            }}));
 
 struct FolderSync {
     const char* what;

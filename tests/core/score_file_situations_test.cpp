@@ -138,6 +138,19 @@ void notesUntouched(const TempDir& d) {
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(d.path() / "zelk.dat")));
 }
 
+// zelk.dat in a shared folder of another owner's, made by `owner` as a link to
+// the player's own table.
+void linkInAnothersSharedFolder(const TempDir& d, uid_t owner) {
+    sharedFolder(d, folderOwner);
+    storeAt(d, "mine/real.dat");
+    linkOf(d, "zelk.dat", "mine/real.dat", owner);
+}
+
+void realFileTookTheTable(const TempDir& d) {
+    EXPECT_EQ(d.read("mine/real.dat"), encodeTable(newTable()));
+    EXPECT_EQ(d.read("mine/notes.txt"), notes);
+}
+
 constexpr const char* plantedWords = "zelk.dat is a link another user made in a shared folder";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,29 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   false, plantedWords, notesUntouched, false, 022, true},
         Situation{"the player's own link in another's shared folder is followed",
-                  [](const TempDir& d) {
-                      sharedFolder(d, folderOwner);
-                      storeAt(d, "mine/real.dat");
-                      linkOf(d, "zelk.dat", "mine/real.dat", ::geteuid());
-                  },
-                  true, nullptr,
-                  [](const TempDir& d) {
-                      EXPECT_EQ(d.read("mine/real.dat"), encodeTable(newTable()));
-                      EXPECT_EQ(d.read("mine/notes.txt"), notes);
-                  },
-                  false, 022, true},
+                  [](const TempDir& d) { linkInAnothersSharedFolder(d, ::geteuid()); }, true,
+                  nullptr, realFileTookTheTable, false, 022, true},
         Situation{"the folder owner's link in a shared folder is followed",
-                  [](const TempDir& d) {
-                      sharedFolder(d, folderOwner);
-                      storeAt(d, "mine/real.dat");
-                      linkOf(d, "zelk.dat", "mine/real.dat", folderOwner);
-                  },
-                  true, nullptr,
-                  [](const TempDir& d) {
-                      EXPECT_EQ(d.read("mine/real.dat"), encodeTable(newTable()));
-                      EXPECT_EQ(d.read("mine/notes.txt"), notes);
-                  },
-                  false, 022, true},
+                  [](const TempDir& d) { linkInAnothersSharedFolder(d, folderOwner); }, true,
+                  nullptr, realFileTookTheTable, false, 022, true},
         Situation{"another user's file in a shared folder is read, never written",
                   [](const TempDir& d) {
                       sharedFolder(d);
