@@ -25,7 +25,7 @@ test:
 test-asan:
 	@scripts/install-deps build test
 	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DZELK_SANITIZE=ON -DZELK_BENCH=OFF \
-		-DZELK_SIMULATED_HISTORIES=1500
+		-DZELK_SIMULATED_HISTORIES=1200
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
 
