@@ -2,6 +2,7 @@
 
 #include <array>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 namespace zelk::io {
@@ -21,6 +22,11 @@ void Fd::reset(int fd) {
 
 bool Fd::close() {
     return ::close(std::exchange(fd_, -1)) == 0 || errno == EINTR;
+}
+
+std::string folderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
 }
 
 int openFile(const std::string& path, int flags) {

@@ -43,6 +43,9 @@ private:
     int fd_;
 };
 
+// The folder that holds a path's last part: "." for a bare name.
+std::string folderOf(const std::string& path);
+
 // open(2) with 0666 for a new file, so that the umask decides its mode.
 int openFile(const std::string& path, int flags);
 

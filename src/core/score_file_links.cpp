@@ -14,11 +14,6 @@ namespace {
 // Linux's own limit on links followed in one look-up.
 constexpr int maxLinkHops = 40;
 
-std::string folderOf(const std::filesystem::path& path) {
-    const std::filesystem::path folder = path.parent_path();
-    return folder.empty() ? "." : folder.string();
-}
-
 // A folder every user may write, whose sticky bit keeps each user's names
 // their own: /tmp, or a lab's shared games folder.
 bool isShared(const struct stat& folder) {
@@ -63,7 +58,7 @@ ResolvedPath followLinks(const std::string& path) {
         if (!S_ISLNK(st.st_mode)) {
             return {current.string()};
         }
-        const int planted = plantedByAnother(folderOf(current), st.st_uid);
+        const int planted = plantedByAnother(io::folderOf(current.string()), st.st_uid);
         if (planted != 0) {
             return {{}, planted < 0 ? errno : EACCES, planted > 0};
         }
@@ -80,7 +75,7 @@ ResolvedPath followLinks(const std::string& path) {
 
 bool ownedByAnotherInSharedFolder(const std::string& target, const struct stat& file) {
     // A folder that cannot be looked at fails the save's own calls later.
-    return plantedByAnother(folderOf(target), file.st_uid) > 0;
+    return plantedByAnother(io::folderOf(target), file.st_uid) > 0;
 }
 
 } // namespace zelk

@@ -5,7 +5,6 @@
 #include "score_file_reasons.h"
 
 #include <fcntl.h>
-#include <filesystem>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,9 +63,7 @@ bool folderTakesNoNewFile(int err) {
 // 0 when it is, or where the folder cannot be asked to (the player may not
 // list it, or its file system syncs no folders); otherwise the error.
 int syncFolderOf(const std::string& target) {
-    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-    const Fd fd(
-        io::openFile(folder.empty() ? "." : folder.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Fd fd(io::openFile(io::folderOf(target), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid()) {
         return errno == EACCES || errno == EPERM ? 0 : errno;
     }

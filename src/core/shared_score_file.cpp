@@ -1,8 +1,9 @@
 #include "shared_score_file.h"
 
+#include "posix_io.h"
+
 #include <cerrno>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/file.h>
 #include <thread>
 #include <unistd.h>
@@ -11,17 +12,15 @@ namespace zelk {
 namespace {
 
 // The folder that holds the file a save of path writes.
-std::string folderOf(const std::string& path) {
+std::string saveFolderOf(const std::string& path) {
     const ResolvedPath resolved = followLinks(path);
-    const std::filesystem::path folder =
-        std::filesystem::path(resolved.target.empty() ? path : resolved.target).parent_path();
-    return folder.empty() ? "." : folder.string();
+    return io::folderOf(resolved.target.empty() ? path : resolved.target);
 }
 
 } // namespace
 
 ScoreFileLock::ScoreFileLock(const std::string& path, std::chrono::milliseconds patience)
-    : fd_(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    : fd_(::open(saveFolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (fd_ < 0) {
         return;
     }
